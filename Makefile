@@ -1,0 +1,30 @@
+# The two commands of the README. Both install what is missing from Debian's packages first.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+
+RUN_PACKAGES = g++ cmake ninja-build pkg-config qt6-base-dev qt6-webengine-dev qt6-multimedia-dev \
+	libqt6opengl6-dev libgl-dev gstreamer1.0-plugins-good gstreamer1.0-pulseaudio \
+	libtag1-dev fonts-noto-cjk
+TEST_PACKAGES = xvfb xauth pulseaudio pulseaudio-utils
+
+.PHONY: run test build deps test-deps clean
+
+run: deps build
+	./$(BUILD_DIR)/kaede
+
+test: deps test-deps build
+	scripts/run-tests.sh $(BUILD_DIR)
+
+build:
+	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
+		cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release; fi
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+deps:
+	@scripts/install-packages.sh $(RUN_PACKAGES)
+
+test-deps:
+	@scripts/install-packages.sh $(TEST_PACKAGES)
+
+clean:
+	rm -rf $(BUILD_DIR)

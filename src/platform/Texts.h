@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace kaede::texts {
+
+// The caption of every message box and of the main window.
+inline QString programTitle() { return QStringLiteral("Kaede"); }
+
+} // namespace kaede::texts
