@@ -1,11 +1,56 @@
+#include "platform/QtServices.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsFolder.h"
+#include "shell/SingleInstance.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+using namespace kaede;
+
+namespace {
+
+QString explicitSettingsFolder(const QApplication &app)
+{
+    QCommandLineParser parser;
+    QCommandLineOption settings(QStringLiteral("settings"),
+                                QStringLiteral("Use DIR as the settings folder."),
+                                QStringLiteral("DIR"));
+    parser.addOption(settings);
+    parser.addHelpOption();
+    parser.process(app);
+    if (parser.isSet(settings))
+        return parser.value(settings);
+    return qEnvironmentVariable("KAEDE_SETTINGS");
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    kaede::MainWindow window;
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Kaede"));
+    QApplication::setOrganizationName(QStringLiteral("Kaede"));
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QString notice;
+    const QString folder =
+        SettingsFolder::choose(explicitSettingsFolder(app), programFolder, &notice);
+
+    // A second start beeps and ends before any settings file is read or written.
+    SingleInstance instance(folder);
+    if (!instance.isFirst()) {
+        QApplication::beep();
+        return 0;
+    }
+
+    QtServices services;
+    SettingsFolder settings(folder, programFolder, &services.prompter());
+    MainWindow window(settings, services.services());
+    services.prompter().setParentWindow(&window);
+    window.startUp();
+    if (!notice.isEmpty())
+        QTimer::singleShot(0, &window, [&] { services.prompter().message(notice); });
     return app.exec();
 }

@@ -52,9 +52,6 @@ QString QtDesktopFolder::path() const
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
-QtServices::QtServices()
-    : m_services{m_prompter, m_beeper, m_clipboard, m_pointer, m_desktop}
-{
-}
+QtServices::QtServices() : m_services{m_prompter, m_beeper, m_clipboard, m_pointer, m_desktop} {}
 
 } // namespace kaede

@@ -5,6 +5,9 @@
 namespace kaede::texts {
 
 // The caption of every message box and of the main window.
-inline QString programTitle() { return QStringLiteral("Kaede"); }
+inline QString programTitle()
+{
+    return QStringLiteral("Kaede");
+}
 
 } // namespace kaede::texts

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace kaede::Twips {
@@ -35,6 +36,24 @@ int fromPixels(int pixels)
 QRect toPixels(int left, int top, int width, int height)
 {
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+QRect toPixels(const QRect &twips)
+{
+    return toPixels(twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    // A very small window can give negative sizes; such a step is skipped.
+    if (width < 0 || height < 0)
+        return;
+    widget->setGeometry(toPixels(left, top, width, height));
+}
+
+void place(QWidget *widget, const QRect &twips)
+{
+    place(widget, twips.left(), twips.top(), twips.width(), twips.height());
 }
 
 } // namespace kaede::Twips

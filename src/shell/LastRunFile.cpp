@@ -96,7 +96,8 @@ QStringList LastRunFile::defaultTemplatePieces(const QString &programFolder)
 {
     const QString readme = QDir(programFolder).filePath(QStringLiteral("readme.htm"));
     return {
-        QStringLiteral("<HTML><BODY aLink=white bgColor=#000066 link=white text=white vLink=white>"),
+        QStringLiteral(
+            "<HTML><BODY aLink=white bgColor=#000066 link=white text=white vLink=white>"),
         QStringLiteral("ブラウザ登録リスト<title>ブラウザ登録リスト</title>"),
         QStringLiteral("<center><TABLE BORDER=0 width=90%><font size = 3>"),
         QStringLiteral("<font size = 3>"),
@@ -132,7 +133,10 @@ int LastRunFile::apply(const LineFile &file)
         [&](const QString &t) { return toCheck(t, &v.resumeAtStart); },
         [&](const QString &t) { return toCheck(t, &v.askResumeAtExit); },
         [&](const QString &t) { return toCheck(t, &v.neverResume); },
-        [&](const QString &t) { v.homeAddress = toOptional(t); return true; },
+        [&](const QString &t) {
+            v.homeAddress = toOptional(t);
+            return true;
+        },
         [&](const QString &t) {
             double size = 0;
             if (!toNumber(t, &size))
@@ -145,7 +149,10 @@ int LastRunFile::apply(const LineFile &file)
         [&](const QString &t) { return toWholeNumber(t, &v.currentIndex); },
         [&](const QString &t) { return toNumber(t, &v.position); },
         [&](const QString &t) { return toCheck(t, &v.startInTray); },
-        [&](const QString &t) { v.secondPath = toOptional(t); return true; },
+        [&](const QString &t) {
+            v.secondPath = toOptional(t);
+            return true;
+        },
         [&](const QString &t) { return toNumber(t, &v.fontBarEnd); },
         [&](const QString &t) { return toCheck(t, &v.bookmarksInOrder); },
         [&](const QString &t) {
@@ -155,14 +162,38 @@ int LastRunFile::apply(const LineFile &file)
             v.hideScrollBars = t;
             return true;
         },
-        [&](const QString &t) { v.templatePieces[0] = toOptional(t); return true; },
-        [&](const QString &t) { v.templatePieces[1] = toOptional(t); return true; },
-        [&](const QString &t) { v.templatePieces[2] = toOptional(t); return true; },
-        [&](const QString &t) { v.templatePieces[3] = toOptional(t); return true; },
-        [&](const QString &t) { v.templatePieces[4] = toOptional(t); return true; },
-        [&](const QString &t) { v.templatePieces[5] = toOptional(t); return true; },
-        [&](const QString &t) { v.templatePieces[6] = toOptional(t); return true; },
-        [&](const QString &t) { v.templatePieces[7] = toOptional(t); return true; },
+        [&](const QString &t) {
+            v.templatePieces[0] = toOptional(t);
+            return true;
+        },
+        [&](const QString &t) {
+            v.templatePieces[1] = toOptional(t);
+            return true;
+        },
+        [&](const QString &t) {
+            v.templatePieces[2] = toOptional(t);
+            return true;
+        },
+        [&](const QString &t) {
+            v.templatePieces[3] = toOptional(t);
+            return true;
+        },
+        [&](const QString &t) {
+            v.templatePieces[4] = toOptional(t);
+            return true;
+        },
+        [&](const QString &t) {
+            v.templatePieces[5] = toOptional(t);
+            return true;
+        },
+        [&](const QString &t) {
+            v.templatePieces[6] = toOptional(t);
+            return true;
+        },
+        [&](const QString &t) {
+            v.templatePieces[7] = toOptional(t);
+            return true;
+        },
         [&](const QString &t) { return toFlag(t, &v.swapped); },
     };
     for (int line = 0; line < kLineCount; ++line) {

@@ -17,29 +17,29 @@ public:
     static constexpr int kTemplatePieceCount = 8;
 
     struct Values {
-        bool startInSongList = true;      // 0
-        bool startInAllPanes = false;     // 1
-        bool repeatOne = false;           // 2
-        bool repeatAll = true;            // 3
-        bool random = false;              // 4
-        bool playOnDrop = true;           // 5
-        bool showFolderNames = true;      // 6
-        bool resumeAtStart = true;        // 7
-        bool askResumeAtExit = false;     // 8
-        bool neverResume = false;         // 9
-        QString homeAddress;              // 10, empty = not set
-        QString fontSize = QStringLiteral("11"); // 11
-        bool normalPlay = false;          // 12
-        bool resumeFlag = true;           // 13
-        int currentIndex = 0;             // 14
-        double position = 0;              // 15
-        bool startInTray = false;         // 16
-        QString secondPath;               // 17, carried over
-        double fontBarEnd = 0;            // 18
-        bool bookmarksInOrder = true;     // 19
+        bool startInSongList = true;                  // 0
+        bool startInAllPanes = false;                 // 1
+        bool repeatOne = false;                       // 2
+        bool repeatAll = true;                        // 3
+        bool random = false;                          // 4
+        bool playOnDrop = true;                       // 5
+        bool showFolderNames = true;                  // 6
+        bool resumeAtStart = true;                    // 7
+        bool askResumeAtExit = false;                 // 8
+        bool neverResume = false;                     // 9
+        QString homeAddress;                          // 10, empty = not set
+        QString fontSize = QStringLiteral("11");      // 11
+        bool normalPlay = false;                      // 12
+        bool resumeFlag = true;                       // 13
+        int currentIndex = 0;                         // 14
+        double position = 0;                          // 15
+        bool startInTray = false;                     // 16
+        QString secondPath;                           // 17, carried over
+        double fontBarEnd = 0;                        // 18
+        bool bookmarksInOrder = true;                 // 19
         QString hideScrollBars = QStringLiteral("1"); // 20
-        QStringList templatePieces;       // 21..28
-        bool swapped = false;             // 29
+        QStringList templatePieces;                   // 21..28
+        bool swapped = false;                         // 29
     };
 
     // `registrationPage` is the default home address; `programFolder` holds readme.htm;

@@ -26,7 +26,8 @@ QStringList fromBytes(const QByteArray &bytes)
         if (line.isEmpty() && i == lines.size() - 1)
             break;
         if (line.size() >= 2 && line.startsWith(u'"') && line.endsWith(u'"'))
-            line = line.mid(1, line.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            line =
+                line.mid(1, line.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
         values.append(line);
     }
     return values;

@@ -44,8 +44,9 @@ QString SettingsFolder::choose(const QString &explicitPath, const QString &progr
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString fallback = QDir(data).filePath(folderName());
     if (notice)
-        *notice = QStringLiteral("プログラムのフォルダに「%1」を作れないため、設定は %2 に保存します。")
-                      .arg(folderName(), fallback);
+        *notice =
+            QStringLiteral("プログラムのフォルダに「%1」を作れないため、設定は %2 に保存します。")
+                .arg(folderName(), fallback);
     return fallback;
 }
 

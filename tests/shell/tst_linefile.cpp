@@ -28,11 +28,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("content");
         QTest::addColumn<bool>("isNew");
         QTest::newRow("empty file") << QByteArray() << QStringList() << true;
-        QTest::newRow("saved form") << QByteArray("a\r\nb\r\n\r\n") << QStringList{"a", "b"} << false;
-        QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringList{"a", "b"} << false;
+        QTest::newRow("saved form")
+            << QByteArray("a\r\nb\r\n\r\n") << QStringList{"a", "b"} << false;
+        QTest::newRow("no final line end")
+            << QByteArray("a\r\nb") << QStringList{"a", "b"} << false;
         QTest::newRow("lone LF lines") << QByteArray("a\nb\n") << QStringList{"a", "b"} << false;
-        QTest::newRow("empty first line is new") << QByteArray("\r\nx\r\n") << QStringList() << true;
-        QTest::newRow("cp932") << QByteArray("\x90\xdd\x92\xe8\r\n") << QStringList{"設定"} << false;
+        QTest::newRow("empty first line is new")
+            << QByteArray("\r\nx\r\n") << QStringList() << true;
+        QTest::newRow("cp932") << QByteArray("\x90\xdd\x92\xe8\r\n") << QStringList{"設定"}
+                               << false;
     }
     void loadParsesLines()
     {
@@ -76,7 +80,8 @@ private Q_SLOTS:
 
     void quotedLinesRoundTrip()
     {
-        const QStringList values{QStringLiteral("A"), QStringLiteral("say \"hi\""), QStringLiteral("日本")};
+        const QStringList values{QStringLiteral("A"), QStringLiteral("say \"hi\""),
+                                 QStringLiteral("日本")};
         const QByteArray bytes = QuotedLineFile::toBytes(values);
         QVERIFY(bytes.startsWith("\"A\"\r\n"));
         QCOMPARE(QuotedLineFile::fromBytes(bytes), values);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+
+namespace kaede {
+
+// Where the three panes of the main window go, in twips, for a window of outer size W x H.
+// The panes follow the window; the settings pane keeps its fixed width. In the all-panes view the
+// settings pane sits top left and the other two are arranged around it, song list on the right
+// (arrangement A) or browser on the right (arrangement B, the "swapped" one).
+class PaneLayout {
+public:
+    enum Pane { SongListPane = 0, BrowserPane = 1, SettingsPane = 2, PaneCount = 3 };
+
+    struct Frames {
+        QRect pane[PaneCount];
+    };
+
+    static constexpr int kSettingsWidth = 6015;
+    static constexpr int kSettingsAllPanesHeight = 7215;
+    static constexpr int kPaneLeft = 120;
+    static constexpr int kPaneTop = 360;
+
+    // The single-pane view: every pane stacked at one place, sized to the window.
+    static Frames normal(int width, int height);
+    // All three panes side by side; `swapped` puts the browser on the right.
+    static Frames allPanes(int width, int height, bool swapped);
+};
+
+} // namespace kaede
