@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Services.h"
+#include "shell/SettingsTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,7 @@ bool SettingsFolder::saveBytes(const QString &fileName, const QByteArray &bytes)
     QString reason;
     if (writeFileAtomically(filePath(fileName), bytes, &reason)) {
         m_reported.remove(fileName);
+        m_reported.remove(QString());
         return true;
     }
     reportFailure(fileName, reason);
@@ -96,12 +98,19 @@ bool SettingsFolder::saveBytes(const QString &fileName, const QByteArray &bytes)
 
 void SettingsFolder::reportFailure(const QString &fileName, const QString &reason)
 {
-    if (m_reported.contains(fileName))
+    // When the folder itself is missing or not writable every file fails: say so once.
+    const QFileInfo folder(m_path);
+    const bool folderBroken = !folder.isDir() || !folder.isWritable();
+    const QString key = folderBroken ? QString() : fileName;
+    if (m_reported.contains(key))
         return;
-    m_reported.insert(fileName);
-    if (m_reporter)
-        m_reporter->message(QStringLiteral("設定ファイル「%1」を保存できませんでした。\n%2\n(%3)")
-                                .arg(fileName, filePath(fileName), reason));
+    m_reported.insert(key);
+    if (!m_reporter)
+        return;
+    if (folderBroken)
+        m_reporter->message(texts::settingsFolderNotWritable(m_path));
+    else
+        m_reporter->message(texts::settingsFileNotWritable(filePath(fileName), reason));
 }
 
 } // namespace kaede

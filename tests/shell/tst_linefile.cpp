@@ -1,9 +1,11 @@
 #include "shell/LineFile.h"
 #include "shell/QuotedLineFile.h"
 #include "shell/SettingsFolder.h"
+#include "shell/SettingsTexts.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("リスト.txt"))));
     }
 
-    void failedSaveIsReportedOncePerFile()
+    void unwritableFolderIsReportedOnce()
     {
         QTemporaryDir dir;
         test::FakePrompter prompter;
@@ -107,10 +109,25 @@ private Q_SLOTS:
         SettingsFolder folder(path, dir.path(), &prompter);
         LineFile file;
         file.setContent({QStringLiteral("1")});
-        QVERIFY(!folder.save(QStringLiteral("a.txt"), file));
+        QVERIFY(folder.load(QStringLiteral("a.txt")).isNew());
         QVERIFY(!folder.save(QStringLiteral("a.txt"), file));
         QVERIFY(!folder.save(QStringLiteral("b.txt"), file));
-        QCOMPARE(prompter.messages.size(), 2);
+        QCOMPARE(prompter.messages, QStringList{texts::settingsFolderNotWritable(path)});
+    }
+
+    void failedFileIsReportedOncePerFile()
+    {
+        QTemporaryDir dir;
+        test::FakePrompter prompter;
+        SettingsFolder folder(dir.path(), dir.path(), &prompter);
+        // A folder where a file should be: that file cannot be replaced, the others can.
+        QDir(dir.path()).mkdir(QStringLiteral("a.txt"));
+        LineFile file;
+        file.setContent({QStringLiteral("1")});
+        QVERIFY(!folder.save(QStringLiteral("a.txt"), file));
+        QVERIFY(!folder.save(QStringLiteral("a.txt"), file));
+        QVERIFY(folder.save(QStringLiteral("b.txt"), file));
+        QCOMPARE(prompter.messages.size(), 1);
         QVERIFY(prompter.messages.first().contains(QStringLiteral("a.txt")));
     }
 };
