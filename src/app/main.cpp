@@ -1,3 +1,4 @@
+#include "app/StartupTrace.h"
 #include "platform/QtServices.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsFolder.h"
@@ -49,6 +50,8 @@ int main(int argc, char *argv[])
     SettingsFolder settings(folder, programFolder, &services.prompter());
     MainWindow window(settings, services.services());
     services.prompter().setParentWindow(&window);
+    if (StartupTrace::enabled())
+        new StartupTrace(&window);
     window.startUp();
     if (!notice.isEmpty())
         QTimer::singleShot(0, &window, [&] { services.prompter().message(notice); });
