@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QSet>
+#include <QStackedWidget>
+#include <QTimer>
+
+class QFileSystemModel;
+class QListView;
+class QModelIndex;
+class QTreeView;
+
+namespace kaede {
+
+class FolderViewThumbnails;
+
+// What the browser shows for a local folder: the folder's own entries as small icons, a list,
+// details, thumbnails or tiles. One file-system model feeds a list view (four of the modes) and a
+// tree view (details); both share one selection, so the focused item survives a change of mode.
+class FolderView : public QStackedWidget {
+    Q_OBJECT
+public:
+    explicit FolderView(QWidget *parent = nullptr);
+
+    // Lists `path` and reports `loaded` once its entries are known; the first entry becomes the
+    // focused item. A folder that cannot be read is shown empty and reported all the same.
+    void showFolder(const QString &path);
+    QString folder() const { return m_folder; }
+    // Full path of the focused item; empty when the folder is empty.
+    QString focusedItemPath() const;
+
+    // Modes 2 to 6 (small icons, list, details, thumbnails, tiles); other values are ignored.
+    void setViewMode(int mode);
+    int viewMode() const { return m_mode; }
+
+    QListView *listView() const { return m_list; }
+    QTreeView *detailsView() const { return m_details; }
+
+Q_SIGNALS:
+    void loaded(const QString &folder);
+    // An entry was opened (double click or Enter).
+    void itemActivated(const QString &path);
+
+private:
+    void onDirectoryLoaded(const QString &path);
+    void finishLoading();
+    void onActivated(const QModelIndex &index);
+    QModelIndex rootIndex() const;
+
+    QFileSystemModel *m_model;
+    FolderViewThumbnails *m_thumbnails;
+    QListView *m_list;
+    QTreeView *m_details;
+    QString m_folder;
+    QSet<QString> m_listedOnce;
+    QTimer m_loadGuard;
+    bool m_loading = false;
+    int m_mode = 0;
+};
+
+} // namespace kaede
