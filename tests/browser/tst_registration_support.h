@@ -52,11 +52,13 @@ inline SiteAddresses localSites()
 struct RegistrationBed {
     QTemporaryDir dir;
     QString programFolder = dir.path();
-    SettingsFolder settings{QDir(dir.path()).filePath(SettingsFolder::folderName()), dir.path()};
+    FakeServices fakes;
+    // Failed writes are reported to the same prompter as the list's own messages.
+    SettingsFolder settings{QDir(dir.path()).filePath(SettingsFolder::folderName()), dir.path(),
+                            &fakes.prompter};
     LastRunFile lastRun{settings.filePath(texts::registration::pageFile()), dir.path(), 148};
     EmbedSettings embed;
     SiteAddresses sites = localSites();
-    FakeServices fakes;
     std::unique_ptr<RegistrationList> list = makeList();
 
     std::unique_ptr<RegistrationList> makeList()
