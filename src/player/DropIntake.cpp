@@ -1,0 +1,145 @@
+#include "player/DropIntake.h"
+
+#include "platform/Services.h"
+#include "player/PreviousSongList.h"
+#include "player/RegistrationHandOver.h"
+#include "player/SongList.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace kaede {
+
+using DropRules::DropTarget;
+
+DropIntake::DropIntake(SongList &songs, PlaybackController &controller, PreviousSongList &previous,
+                       const LastRunFile::Values &options, Services &services)
+    : m_songs(songs), m_controller(controller), m_previous(previous), m_options(options),
+      m_registrationFiles(services.prompter, services.clipboard)
+{
+}
+
+void DropIntake::dropOnList(const QStringList &paths)
+{
+    replaceList(paths, DropTarget::SongList);
+}
+
+void DropIntake::dropOnReplaceLabel(const QStringList &paths)
+{
+    replaceList(paths, DropTarget::ReplaceLabel);
+}
+
+void DropIntake::replaceList(const QStringList &paths, DropTarget target)
+{
+    if (paths.isEmpty())
+        return;
+    m_previous.take(m_songs.paths());
+    if (target == DropTarget::ReplaceLabel && m_handOver)
+        m_handOver->keepPreviousRegistrationList();
+    const PlayerState before = pauseForDrop();
+    const QStringList undo = m_songs.paths();
+    const QList<int> selectionBefore = m_songs.selectedRows();
+    m_songs.setPaths({});
+    Intake intake;
+    take(paths, target, intake);
+
+    if (intake.songs > 0) {
+        startNewSongs(0);
+    } else {
+        // No song came: the list stays as it was and so does the player. A drop on the list itself
+        // does not even pass on the pictures it found.
+        m_songs.setPaths(undo);
+        m_songs.setSelectionFromView(selectionBefore); // the list box never changed
+        if (target == DropTarget::SongList) {
+            returnTo(before);
+            return;
+        }
+        m_songs.save();
+        returnTo(before);
+    }
+    if (!intake.registrationFiles.isEmpty() && m_handOver)
+        m_registrationFiles.replace(intake.registrationFiles, *m_handOver);
+}
+
+void DropIntake::dropOnAddLabel(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    m_previous.take(m_songs.paths());
+    if (m_handOver)
+        m_handOver->keepPreviousRegistrationList();
+    const PlayerState before = pauseForDrop();
+    const int firstNew = m_songs.count();
+    Intake intake;
+    take(paths, DropTarget::AddLabel, intake);
+
+    if (intake.songs > 0) {
+        startNewSongs(firstNew);
+    } else {
+        m_songs.save();
+        returnTo(before);
+    }
+    if (!intake.registrationFiles.isEmpty() && m_handOver)
+        m_registrationFiles.append(intake.registrationFiles, *m_handOver);
+}
+
+void DropIntake::startNewSongs(int firstIndex)
+{
+    m_controller.stop();
+    m_songs.setCurrentIndex(firstIndex);
+    m_controller.makeCurrent();
+    if (m_options.playOnDrop)
+        m_controller.play();
+    m_songs.refresh();
+    m_songs.save();
+    m_songs.selectOnly(m_songs.currentIndex());
+}
+
+void DropIntake::take(const QStringList &paths, DropTarget target, Intake &intake)
+{
+    for (const QString &path : paths) {
+        if (QFileInfo(path).isDir())
+            scanFolder(path, intake);
+        else if (DropRules::isDroppedSong(path, target))
+            addSong(path, intake);
+        else if (DropRules::isDroppedRegistrationFile(path, target))
+            intake.registrationFiles.append(path);
+    }
+}
+
+void DropIntake::scanFolder(const QString &folder, Intake &intake)
+{
+    // The folder's own files in the order the file system gives them; sub-folders are not entered.
+    // An unreadable folder simply lists nothing.
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (DropRules::isFolderSong(path))
+            addSong(path, intake);
+        else if (DropRules::isFolderRegistrationFile(path))
+            intake.registrationFiles.append(path);
+    }
+}
+
+void DropIntake::addSong(const QString &path, Intake &intake)
+{
+    // A full list takes no more songs; nothing is said about it.
+    if (DropRules::fitsListFile(path) && m_songs.append(path))
+        ++intake.songs;
+}
+
+PlayerState DropIntake::pauseForDrop()
+{
+    const PlayerState before = m_controller.state();
+    if (before == PlayerState::Playing)
+        m_controller.pause();
+    return before;
+}
+
+void DropIntake::returnTo(PlayerState before)
+{
+    if (before == PlayerState::Playing)
+        m_controller.resume();
+}
+
+} // namespace kaede

@@ -1,0 +1,84 @@
+#include "player/DropRules.h"
+
+#include <QStringList>
+
+namespace kaede::DropRules {
+
+namespace {
+
+bool containsAny(const QString &path, const QStringList &pieces)
+{
+    for (const QString &piece : pieces)
+        if (path.contains(piece, Qt::CaseSensitive))
+            return true;
+    return false;
+}
+
+const QStringList &folderSongPieces()
+{
+    static const QStringList pieces{QStringLiteral(".wav"), QStringLiteral(".mp3")};
+    return pieces;
+}
+
+const QStringList &droppedSongPieces()
+{
+    static const QStringList pieces{QStringLiteral(".wav"), QStringLiteral(".mp3"),
+                                    QStringLiteral(".MP3")};
+    return pieces;
+}
+
+const QStringList &folderRegistrationPieces()
+{
+    static const QStringList pieces{
+        QStringLiteral(".url"), QStringLiteral(".URL"), QStringLiteral(".jpg"),
+        QStringLiteral(".JPG"), QStringLiteral(".BMP"), QStringLiteral(".bmp"),
+        QStringLiteral(".GIF"), QStringLiteral(".gif"), QStringLiteral(".png"),
+        QStringLiteral(".PNG"), QStringLiteral(".htm")};
+    return pieces;
+}
+
+const QStringList &droppedRegistrationPieces()
+{
+    static const QStringList pieces =
+        folderRegistrationPieces() + QStringList{QStringLiteral(".html")};
+    return pieces;
+}
+
+} // namespace
+
+bool isDroppedSong(const QString &path, DropTarget target)
+{
+    // The add label never took ".MP3"; the song list and the rewrite label do.
+    if (target == DropTarget::AddLabel)
+        return containsAny(path, folderSongPieces());
+    return containsAny(path, droppedSongPieces());
+}
+
+bool isDroppedRegistrationFile(const QString &path, DropTarget target)
+{
+    return target != DropTarget::SongList && containsAny(path, droppedRegistrationPieces());
+}
+
+bool isFolderSong(const QString &path)
+{
+    return containsAny(path, folderSongPieces());
+}
+
+bool isFolderRegistrationFile(const QString &path)
+{
+    return containsAny(path, folderRegistrationPieces());
+}
+
+bool isInternetShortcut(const QString &path)
+{
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    return name.endsWith(QStringLiteral(".url"), Qt::CaseSensitive) ||
+           name.endsWith(QStringLiteral(".URL"), Qt::CaseSensitive);
+}
+
+bool fitsListFile(const QString &path)
+{
+    return !path.isEmpty() && !path.contains(u'\n') && !path.contains(u'\r');
+}
+
+} // namespace kaede::DropRules

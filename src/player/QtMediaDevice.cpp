@@ -1,0 +1,214 @@
+#include "player/QtMediaDevice.h"
+
+#include "player/MediaCommandText.h"
+#include "player/MediaCommands.h"
+#include "player/PlayerTexts.h"
+
+#include <QAudioOutput>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
+#include <taglib/audioproperties.h>
+#include <taglib/fileref.h>
+
+namespace kaede {
+
+QtMediaDevice::QtMediaDevice(QObject *parent)
+    : QObject(parent), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this))
+{
+    m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+            &QtMediaDevice::onMediaStatusChanged);
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error error, const QString &) {
+                if (error != QMediaPlayer::NoError && !m_loaded.isEmpty())
+                    m_failed = true;
+            });
+}
+
+QtMediaDevice::~QtMediaDevice()
+{
+    m_player->stop();
+}
+
+QString QtMediaDevice::send(const QString &command)
+{
+    const MediaCommandText parsed = MediaCommandText::parse(command);
+    if (!parsed.valid)
+        return {};
+    const QString &keyword = parsed.keyword;
+    if (keyword == playerTexts::openKeyword())
+        return open(parsed.path);
+    if (keyword == playerTexts::closeKeyword())
+        return close(parsed.path);
+    if (keyword == playerTexts::playKeyword())
+        return play(parsed.path);
+    if (keyword == playerTexts::pauseKeyword())
+        return pause(parsed.path);
+    if (keyword == playerTexts::resumeKeyword())
+        return resume(parsed.path);
+    if (keyword == playerTexts::seekKeyword())
+        return seek(parsed.path, parsed.suffix);
+    if (keyword == playerTexts::statusKeyword())
+        return status(parsed.path, parsed.suffix);
+    return {};
+}
+
+qint64 QtMediaDevice::fileLengthMs(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    TagLib::FileRef file(name.constData(), true, TagLib::AudioProperties::Fast);
+    if (file.isNull() || !file.audioProperties())
+        return 0;
+    return file.audioProperties()->lengthInMilliseconds();
+}
+
+QString QtMediaDevice::open(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || !info.isReadable())
+        return {};
+    m_open.insert(path);
+    return {};
+}
+
+QString QtMediaDevice::close(const QString &path)
+{
+    m_open.remove(path);
+    if (isLoaded(path))
+        unload();
+    return {};
+}
+
+QString QtMediaDevice::play(const QString &path)
+{
+    if (!m_open.contains(path))
+        return {};
+    if (!isLoaded(path))
+        load(path);
+    m_running = true;
+    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        m_player->setPosition(0);
+    m_player->play();
+    return {};
+}
+
+QString QtMediaDevice::pause(const QString &path)
+{
+    if (!isLoaded(path))
+        return {};
+    m_running = false;
+    m_player->pause();
+    return {};
+}
+
+QString QtMediaDevice::resume(const QString &path)
+{
+    if (!isLoaded(path))
+        return {};
+    m_running = true;
+    m_player->play();
+    return {};
+}
+
+QString QtMediaDevice::seek(const QString &path, const QString &suffix)
+{
+    if (!isLoaded(path) || !suffix.startsWith(playerTexts::seekToSuffix().trimmed()))
+        return {};
+    const qint64 target = static_cast<qint64>(
+        MediaCommands::readNumber(suffix.mid(playerTexts::seekToSuffix().trimmed().size())));
+    // A target past the end fails, as a seek beyond a song's length always did: the song goes on
+    // from where it is.
+    const qint64 length = m_player->duration() > 0 ? m_player->duration() : fileLengthMs(path);
+    if (target < 0 || (length > 0 && target > length))
+        return {};
+    m_pendingSeek = target;
+    applyPendingSeek();
+    return {};
+}
+
+QString QtMediaDevice::status(const QString &path, const QString &suffix)
+{
+    if (!m_open.contains(path))
+        return {};
+    const QString item = suffix.trimmed();
+    if (item == playerTexts::lengthSuffix().trimmed())
+        return QString::number(fileLengthMs(path));
+    if (item == playerTexts::positionSuffix().trimmed()) {
+        if (!isLoaded(path))
+            return QStringLiteral("0");
+        return QString::number(m_pendingSeek >= 0 ? m_pendingSeek : m_player->position());
+    }
+    if (item == playerTexts::modeSuffix().trimmed())
+        return isLoaded(path) ? modeReply() : playerTexts::modeStopped();
+    return {};
+}
+
+QString QtMediaDevice::modeReply() const
+{
+    if (m_failed)
+        return {};
+    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        return playerTexts::modeStopped();
+    if (!m_running)
+        return m_player->playbackState() == QMediaPlayer::PausedState ? playerTexts::modePaused()
+                                                                      : playerTexts::modeStopped();
+    return isReady() ? playerTexts::modePlaying() : playerTexts::modeNotReady();
+}
+
+bool QtMediaDevice::isReady() const
+{
+    switch (m_player->mediaStatus()) {
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferingMedia:
+    case QMediaPlayer::BufferedMedia:
+        return m_pendingSeek < 0;
+    default:
+        return false;
+    }
+}
+
+void QtMediaDevice::load(const QString &path)
+{
+    unload();
+    m_loaded = path;
+    m_failed = false;
+    m_player->setSource(QUrl::fromLocalFile(path));
+}
+
+void QtMediaDevice::unload()
+{
+    m_running = false;
+    m_pendingSeek = -1;
+    m_failed = false;
+    m_loaded.clear();
+    m_player->stop();
+    m_player->setSource(QUrl());
+}
+
+void QtMediaDevice::applyPendingSeek()
+{
+    if (m_pendingSeek < 0)
+        return;
+    // GStreamer drops a seek made before the pipeline has buffered; it is kept until then.
+    const auto status = m_player->mediaStatus();
+    if (status != QMediaPlayer::BufferedMedia && status != QMediaPlayer::BufferingMedia)
+        return;
+    m_player->setPosition(m_pendingSeek);
+    m_pendingSeek = -1;
+}
+
+void QtMediaDevice::onMediaStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    if (m_loaded.isEmpty())
+        return;
+    if (status == QMediaPlayer::InvalidMedia)
+        m_failed = true;
+    else if (status == QMediaPlayer::BufferedMedia && m_pendingSeek >= 0)
+        // Only once the status change has been handled inside the player does the seek take.
+        QTimer::singleShot(0, this, [this] { applyPendingSeek(); });
+}
+
+} // namespace kaede

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "player/MediaDevice.h"
+
+#include <QMediaPlayer>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class QAudioOutput;
+
+namespace kaede {
+
+// The media device of the desktop: Qt Multimedia plays, TagLib tells a song's length without
+// playing it. One player object serves every song for the whole run (a song is loaded into it when
+// it is played), so the 100 ms poll of the playback controller never creates media objects.
+//
+// Replies: "open" of a missing or unreadable file fails, and every query about a device that is not
+// open answers an empty text. The mode is "playing", "paused", "stopped" (also once a song has
+// played to its end) or "not ready" while the file is still being loaded; a file that turns out not
+// to be playable (not audio, broken) answers an empty mode, as if it could not have been opened.
+class QtMediaDevice final : public QObject, public MediaDevice {
+    Q_OBJECT
+public:
+    explicit QtMediaDevice(QObject *parent = nullptr);
+    ~QtMediaDevice() override;
+
+    QString send(const QString &command) override;
+
+    // Length in milliseconds from the file's headers, 0 when it cannot be read.
+    static qint64 fileLengthMs(const QString &path);
+
+private:
+    QString open(const QString &path);
+    QString close(const QString &path);
+    QString play(const QString &path);
+    QString pause(const QString &path);
+    QString resume(const QString &path);
+    QString seek(const QString &path, const QString &suffix);
+    QString status(const QString &path, const QString &suffix);
+    QString modeReply() const;
+    void load(const QString &path);
+    void unload();
+    void applyPendingSeek();
+    void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
+    bool isLoaded(const QString &path) const { return !m_loaded.isEmpty() && m_loaded == path; }
+    bool isReady() const;
+
+    QMediaPlayer *m_player;
+    QAudioOutput *m_output;
+    QSet<QString> m_open;
+    QString m_loaded;       // the open device whose file sits in the player
+    bool m_failed = false;  // the loaded file cannot be played
+    bool m_running = false; // asked to play (and not paused, stopped or closed since)
+    qint64 m_pendingSeek = -1;
+};
+
+} // namespace kaede
