@@ -111,7 +111,8 @@ void WebEngineBrowser::go(const QString &address)
         return;
     }
     const QUrl url = QUrl::fromUserInput(trimmed);
-    if (url.isValid())
+    // An address given from outside (the clipboard, a list) never runs script in the page shown.
+    if (url.isValid() && url.scheme().compare(QLatin1String("javascript"), Qt::CaseInsensitive))
         showWeb(url);
 }
 

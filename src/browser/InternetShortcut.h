@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace kaede {
+
+struct Services;
+
+// Internet shortcut files on the desktop: "[InternetShortcut]" and "URL=" with the address, named
+// after the page's title with ".url", written straight into the desktop folder. Used for the page
+// shown, the selected entries of the registration list and the selected links of a link list.
+class InternetShortcut {
+public:
+    struct Target {
+        QString name;
+        QString address;
+    };
+
+    explicit InternetShortcut(Services &services);
+
+    // The title with ".url", cleaned of the characters a file name cannot hold or that would
+    // change its meaning: ":" "\" "/" "*" "?" become "-"; "|", double quotes, "<" and ">" go.
+    static QString fileNameFor(const QString &title);
+    // The file's bytes in the settings files' code page. Line breaks in the address are dropped:
+    // each would start a line of its own in the file.
+    static QByteArray fileText(const QString &address);
+
+    // Writes one shortcut; an existing file of that name is replaced. A name that lost its ".url"
+    // beeps and writes nothing. Returns whether the file was written.
+    bool write(const QString &title, const QString &address);
+    // Writes each in order (a later one of the same name wins); a failure is reported once.
+    int writeAll(const QList<Target> &targets);
+
+private:
+    enum class Outcome { Written, Refused, Failed };
+    Outcome writeOne(const QString &title, const QString &address, QString *error);
+
+    Services &m_services;
+};
+
+} // namespace kaede

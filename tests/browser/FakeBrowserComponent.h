@@ -1,0 +1,148 @@
+#pragma once
+
+// A browser without an engine for the tests of the pane: it records every call, completes a page
+// when the test says so, and answers reads from what the test has set.
+#include "browser/BrowserComponent.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+namespace kaede::test {
+
+class FakeBrowserComponent final : public BrowserComponent {
+public:
+    struct Page {
+        QString url;
+        QString title;
+        bool isHtml = true;
+        bool readable = true; // false: reading the document fails (a folder view)
+        bool folder = false;
+        QString focusedItem; // the focused item of a folder view
+    };
+
+    // The widget is made on first use, so that tests without a window need no widgets at all.
+    explicit FakeBrowserComponent(QWidget *parent = nullptr) : m_parent(parent) {}
+    ~FakeBrowserComponent() override { delete m_widget; }
+
+    QWidget *widget() override
+    {
+        if (!m_widget)
+            m_widget = new QWidget(m_parent);
+        return m_widget;
+    }
+
+    void navigate(const QString &address) override
+    {
+        calls << "navigate " + address;
+        navigations << address;
+    }
+    bool goBack() override
+    {
+        calls << "goBack";
+        return backAnswer;
+    }
+    bool goForward() override
+    {
+        calls << "goForward";
+        return forwardAnswer;
+    }
+    void refresh() override { calls << "refresh"; }
+    void stop() override { calls << "stop"; }
+    void setSilent(bool s) override { silent = s; }
+
+    QString locationUrl() const override { return shown.url; }
+    QString locationName() const override { return shown.title; }
+    void readDocument(std::function<void(bool, DocumentInfo)> done) override
+    {
+        const Page page = shown;
+        later([=] { done(page.readable, {page.isHtml, page.url, page.title}); });
+    }
+
+    void setFieldValue(const QString &name, const QString &value) override
+    {
+        calls << "field " + name + "=" + value;
+    }
+    void clickNamed(const QString &name) override { calls << "click " + name; }
+    void clickInput(int index) override { calls << "clickInput " + QString::number(index); }
+    void submitForm(int index) override { calls << "submit " + QString::number(index); }
+
+    void readLinks(std::function<void(bool, QList<Link>)> done) override
+    {
+        later([=, this] { done(shown.readable, links); });
+    }
+    void readFrameBody(int, std::function<void(bool, QString)> done) override
+    {
+        later([=] { done(false, {}); });
+    }
+    void readFrameLinks(int, std::function<void(bool, QList<Link>)> done) override
+    {
+        later([=] { done(false, {}); });
+    }
+
+    void readFirstImageSize(std::function<void(bool, QSize)> done) override
+    {
+        const QSize size = imageSize;
+        later([=] { done(size.isValid(), size); });
+    }
+    void setImageZoom(double factor) override { zooms << factor; }
+    void setBackgroundColor(const QString &colour) override { calls << "background " + colour; }
+    void readClientSize(std::function<void(bool, QSize)> done) override
+    {
+        const QSize size = clientSize;
+        later([=] { done(true, size); });
+    }
+    void setBodyStyle(const QString &overflow, const QString &border,
+                      const QString &margin) override
+    {
+        calls << "body " + overflow + " " + border + " " + margin;
+    }
+
+    bool isFolderView() const override { return shown.folder; }
+    QString focusedItemPath() const override { return shown.focusedItem; }
+    void setFolderViewMode(int mode) override { viewMode = mode; }
+    int folderViewMode() const override { return viewMode; }
+
+    // The page the test lets complete.
+    void complete(const Page &page)
+    {
+        shown = page;
+        Q_EMIT documentComplete(page.url);
+    }
+    void completeWeb(const QString &url, const QString &title)
+    {
+        Page page;
+        page.url = url;
+        page.title = title;
+        complete(page);
+    }
+    void completeFolder(const QString &folder, const QString &focused)
+    {
+        complete({folder, folder.mid(folder.lastIndexOf('/') + 1), false, false, true, focused});
+    }
+
+    QStringList calls;
+    QStringList navigations;
+    QList<double> zooms;
+    QList<Link> links;
+    Page shown;
+    QSize imageSize;
+    QSize clientSize{800, 600};
+    bool backAnswer = true;
+    bool forwardAnswer = true;
+    bool silent = false;
+    int viewMode = Details;
+
+private:
+    // Reads answer later, as the real browser does.
+    template <typename F> void later(F f)
+    {
+        QMetaObject::invokeMethod(this, f, Qt::QueuedConnection);
+    }
+
+    QWidget *m_parent;
+    QPointer<QWidget> m_widget;
+};
+
+} // namespace kaede::test
