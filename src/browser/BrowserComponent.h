@@ -45,7 +45,8 @@ public:
     virtual QWidget *widget() = 0;
 
     // An address: URL, local file or folder path, or the "file://" form. A local folder shows the
-    // folder view instead of a web page. An empty address is ignored.
+    // folder view instead of a web page. An empty address is ignored, and so is a "javascript:"
+    // address: addresses come from outside (the clipboard, lists) and never run script.
     virtual void navigate(const QString &address) = 0;
     virtual bool goBack() = 0;    // false when there is no earlier page
     virtual bool goForward() = 0; // false when there is no later page

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browser/BrowserComponent.h"
 #include "browser/BrowserPaneBookmarks.h"
 #include "browser/InternetShortcut.h"
 #include "browser/PageHistory.h"
@@ -15,7 +16,6 @@
 
 namespace kaede {
 
-class BrowserComponent;
 struct Services;
 
 // The rules of the browser pane, apart from its widgets: what happens after each completed page,
