@@ -1,5 +1,6 @@
 #include "player/DropIntake.h"
 #include "player/DropRules.h"
+#include "player/DroppedPaths.h"
 #include "player/FakeMediaDevice.h"
 #include "player/PlaybackController.h"
 #include "player/Player.h"
@@ -12,9 +13,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace kaede;
 using DropRules::DropTarget;
@@ -132,6 +135,19 @@ private Q_SLOTS:
         QCOMPARE(DropRules::isDroppedSong(path, DropTarget(target)), song);
         if (!song)
             QCOMPARE(DropRules::isDroppedRegistrationFile(path, DropTarget(target)), registration);
+    }
+
+    void dropsCarryLocalPathsOnly()
+    {
+        QMimeData text;
+        text.setText("/m/a.mp3");
+        QVERIFY(DroppedPaths::fromMimeData(&text).isEmpty());
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile("/m/b.mp3"), QUrl("https://example.org/c.mp3"),
+                       QUrl::fromLocalFile("/m/album/"), QUrl::fromLocalFile("/")});
+        QCOMPARE(DroppedPaths::fromMimeData(&files), (QStringList{"/m/b.mp3", "/m/album", "/"}));
+        QVERIFY(DroppedPaths::carriesFiles(&files));
+        QVERIFY(!DroppedPaths::carriesFiles(nullptr));
     }
 
     void onlyShortcutFileNamesAreReadAsShortcuts_data()
