@@ -1,6 +1,7 @@
 #include "browser/RegistrationDialogs.h"
 
 #include "browser/BrowserComponent.h"
+#include "browser/InternetShortcut.h"
 #include "browser/PageSourceDialog.h"
 #include "browser/RegisterPageDialog.h"
 #include "browser/RegistrationList.h"
@@ -45,13 +46,21 @@ void RegistrationDialogs::openOrderDialog()
     connect(&dialog, &RegistrationOrderDialog::navigateRequested, this,
             &RegistrationDialogs::navigateRequested);
     connect(&dialog, &RegistrationOrderDialog::shortcutsRequested, this,
-            &RegistrationDialogs::shortcutsRequested);
+            &RegistrationDialogs::writeShortcuts);
     connect(&dialog, &RegistrationOrderDialog::moveToBookmarksRequested, this,
             &RegistrationDialogs::moveToBookmarksRequested);
     moveToTopLeftOf(&dialog, m_context.mainWindow);
     m_orderDialog = &dialog;
     dialog.exec();
     m_orderDialog = nullptr;
+}
+
+void RegistrationDialogs::writeShortcuts(const QList<RegistrationEntry> &entries)
+{
+    QList<InternetShortcut::Target> targets;
+    for (const RegistrationEntry &entry : entries)
+        targets.append({entry.name, entry.address});
+    InternetShortcut(m_context.services).writeAll(targets);
 }
 
 void RegistrationDialogs::openPageSourceDialog()

@@ -24,8 +24,9 @@ class SettingsFolder;
 
 // Opens the registration windows for the main window: the register dialog (for the page shown
 // and for dropped paths), the list editing window and the page source settings window. Each opens
-// modally at the main window's top-left corner; what they ask of other parts of the program
-// (navigation, shortcuts, bookmark lists, folder display settings) comes out as signals.
+// modally at the main window's top-left corner. Shortcuts of entries go to the desktop from here;
+// what they ask of other parts of the program (navigation, bookmark lists, folder display
+// settings) comes out as signals.
 class RegistrationDialogs : public QObject, public RegistrationPrompt {
     Q_OBJECT
 public:
@@ -67,7 +68,6 @@ public:
 
 Q_SIGNALS:
     void navigateRequested(const QString &address);
-    void shortcutsRequested(const QList<kaede::RegistrationEntry> &entries);
     // The selected entries of the list editing window for the bookmark move-or-copy dialog, with
     // their names as that dialog lists them; the list's name there is "登録リスト".
     void moveToBookmarksRequested(const QList<kaede::RegistrationEntry> &entries,
@@ -75,6 +75,8 @@ Q_SIGNALS:
     void folderViewSettingsRequested();
 
 private:
+    void writeShortcuts(const QList<RegistrationEntry> &entries);
+
     Context m_context;
     PageSourceDialogSize m_pageSourceSize;
     QPointer<RegistrationOrderDialog> m_orderDialog;

@@ -246,6 +246,24 @@ private Q_SLOTS:
         QCOMPARE(bed.fileBytes(rtexts::addressesFile()), QByteArray("\r\n"));
     }
 
+    void shortcutsOfTheSelectedEntriesGoToTheDesktop()
+    {
+        FormBed bed;
+        const QDir desktop(QDir(bed.dir.path()).filePath("Desktop"));
+        QDir().mkpath(desktop.path());
+        bed.fakes.desktop.folder = desktop.path();
+        bed.list->setEntries({{"https://example.org/", "Example"}, {"/b", "b"}, {"/c", "Docs"}});
+        answerModal("Form4", [](QDialog *d) {
+            auto *window = static_cast<RegistrationOrderDialog *>(d);
+            window->selectRows({0, 2});
+            child<QAction>(d, "デスクトップにショートカットを作成")->trigger();
+            clickLabel(child<ButtonLabel>(d, "キャンセルボタン"));
+        });
+        bed.dialogs.openOrderDialog();
+        QCOMPARE(desktop.entryList(QDir::Files), (QStringList{"Docs.url", "Example.url"}));
+        QVERIFY(readBytes(desktop.filePath("Example.url")).contains("URL=https://example.org/"));
+    }
+
     void goingToASiteClosesTheWindowAndNavigates()
     {
         FormBed bed;
