@@ -67,9 +67,8 @@ QString niconicoPlayer(const QString &id, const QString &name, const SiteAddress
 QString niconicoInformation(const QString &id, const QString &name,
                             const EmbedSettings::Values &settings, const SiteAddresses &sites)
 {
-    return embed::fragmentStart() + embed::niconicoFrameStart() +
-           htmlEscaped(settings.niconicoWidth) + embed::niconicoFrameHeight() +
-           htmlEscaped(settings.niconicoHeight) + embed::niconicoFrameSource() +
+    return embed::fragmentStart() + embed::frameStart() + htmlEscaped(settings.niconicoWidth) +
+           embed::frameHeight() + htmlEscaped(settings.niconicoHeight) + embed::frameSource() +
            htmlEscaped(sites.niconicoEmbed + embed::niconicoFramePath() + id) +
            embed::niconicoFrameMiddle() +
            htmlEscaped(sites.niconico + embed::niconicoWatch() + id) +
@@ -79,9 +78,8 @@ QString niconicoInformation(const QString &id, const QString &name,
 QString youtubePlayer(const QString &id, const EmbedSettings::Values &settings,
                       const SiteAddresses &sites)
 {
-    return embed::fragmentStart() + embed::youtubePlayerStart() +
-           htmlEscaped(settings.youtubeWidth) + embed::youtubePlayerHeight() +
-           htmlEscaped(settings.youtubeHeight) + embed::youtubePlayerSource() +
+    return embed::fragmentStart() + embed::frameStart() + htmlEscaped(settings.youtubeWidth) +
+           embed::frameHeight() + htmlEscaped(settings.youtubeHeight) + embed::frameSource() +
            htmlEscaped(sites.youtube + embed::youtubePlayerPath() + id) + embed::youtubePlayerEnd();
 }
 

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace kaede {
 
 namespace rtexts = texts::registration;
@@ -204,8 +206,9 @@ QString RegistrationList::addressForDroppedPath(const QString &path)
     const QFileInfo info(path);
     if (info.isDir())
         return path;
-    const bool page =
-        path.contains(QStringLiteral(".htm")) || path.contains(QStringLiteral(".html"));
+    const QStringList pageMarks = rtexts::pageFileMarks();
+    const bool page = std::any_of(pageMarks.begin(), pageMarks.end(),
+                                  [&](const QString &mark) { return path.contains(mark); });
     const qsizetype cut = path.lastIndexOf(kSeparator);
     if (page || path.size() < 5 || cut < 0)
         return path;

@@ -37,6 +37,12 @@ inline QString pageSourceSizeFile()
     return QStringLiteral("B設定.txt");
 }
 
+// A dropped file whose path holds one of these is registered itself, not its folder.
+inline QStringList pageFileMarks()
+{
+    return {QStringLiteral(".htm"), QStringLiteral(".html")};
+}
+
 // Messages.
 inline QString pageAlreadyRegistered()
 {
@@ -100,21 +106,21 @@ inline QString linkEnd()
 {
     return QStringLiteral("</a>");
 }
+inline QString lineBreak()
+{
+    return QStringLiteral("<br>");
+}
 inline QString totalStart()
 {
-    return QStringLiteral("<br><br>");
+    return lineBreak() + lineBreak();
 }
 inline QString totalWord()
 {
     return QStringLiteral("合計");
 }
-inline QString lineBreak()
-{
-    return QStringLiteral("<br>");
-}
 inline QString videoSpacing()
 {
-    return QStringLiteral("<br><br>");
+    return lineBreak() + lineBreak();
 }
 } // namespace page
 
@@ -130,7 +136,7 @@ inline QString youtubeWatch()
 }
 inline QString fragmentStart()
 {
-    return QStringLiteral("<br>");
+    return page::lineBreak();
 }
 
 inline QString niconicoPlayerStart()
@@ -150,15 +156,16 @@ inline QString niconicoPlayerEnd()
     return QStringLiteral("</a></noscript>");
 }
 
-inline QString niconicoFrameStart()
+// The start of an iframe, for the niconico information frame and the YouTube player alike.
+inline QString frameStart()
 {
     return QStringLiteral("<iframe width='");
 }
-inline QString niconicoFrameHeight()
+inline QString frameHeight()
 {
     return QStringLiteral("' height='");
 }
-inline QString niconicoFrameSource()
+inline QString frameSource()
 {
     return QStringLiteral("' src='");
 }
@@ -177,18 +184,6 @@ inline QString niconicoFrameEnd()
 }
 
 // The site's own iframe player (its Flash object no longer plays anywhere).
-inline QString youtubePlayerStart()
-{
-    return QStringLiteral("<iframe width='");
-}
-inline QString youtubePlayerHeight()
-{
-    return QStringLiteral("' height='");
-}
-inline QString youtubePlayerSource()
-{
-    return QStringLiteral("' src='");
-}
 inline QString youtubePlayerPath()
 {
     return QStringLiteral("embed/");
@@ -289,10 +284,6 @@ inline QString moveToBookmarks()
 {
     return QStringLiteral("栞リスト集へ移動");
 }
-inline QString separator()
-{
-    return QStringLiteral("-");
-}
 inline QString removeAll()
 {
     return QStringLiteral("全部削除");
@@ -303,14 +294,6 @@ inline QString sourceName()
     return QStringLiteral("登録リスト");
 }
 } // namespace order
-
-// The rename dialog.
-namespace rename {
-inline QString caption()
-{
-    return QStringLiteral("名前の変更");
-}
-} // namespace rename
 
 // The page source settings window.
 namespace pageSource {
@@ -359,6 +342,10 @@ inline QString resetPiece4()
 
 // The embedded player settings window.
 namespace embedSettings {
+inline QString linkOnly()
+{
+    return QStringLiteral("従来通りリンクのみ表示");
+}
 inline QString caption()
 {
     return QStringLiteral("ニコニコYoutubeリンク詳細設定");
@@ -376,12 +363,11 @@ inline QStringList niconicoOptions()
     return {QStringLiteral("外部プレーヤーとリンクで表示"),
             QStringLiteral("動画情報とリンクで表示"),
             QStringLiteral("外部プレーヤーと動画情報とリンクで表示"), QStringLiteral("全部表示"),
-            QStringLiteral("従来通りリンクのみ表示")};
+            linkOnly()};
 }
 inline QStringList youtubeOptions()
 {
-    return {QStringLiteral("外部プレーヤー(埋め込みコード)とリンクを使う"),
-            QStringLiteral("従来通りリンクのみ表示")};
+    return {QStringLiteral("外部プレーヤー(埋め込みコード)とリンクを使う"), linkOnly()};
 }
 } // namespace embedSettings
 

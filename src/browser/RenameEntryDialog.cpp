@@ -37,11 +37,11 @@ RenameEntryDialog::RenameEntryDialog(RegistrationListEditor &editor, int index, 
 void RenameEntryDialog::build(const QString &line)
 {
     setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(rtexts::rename::caption());
+    setWindowTitle(rtexts::order::rename());
     setModal(true);
     setFixedSize(Twips::toPixels(6630), Twips::toPixels(3840));
 
-    auto *heading = new QLabel(rtexts::rename::caption(), this);
+    auto *heading = new QLabel(rtexts::order::rename(), this);
     heading->setObjectName(QStringLiteral("Label4"));
     placeTwips(heading, 240, 240, 3000, 300);
 
