@@ -85,6 +85,10 @@ void EmbedSettingsDialog::build()
     m_cancel = new QPushButton(rtexts::cancel(), this);
     m_cancel->setObjectName(QStringLiteral("Command2"));
     placeTwips(m_cancel, 3960, 3700, 1400, 450);
+    // Enter in a size box means OK, never the defaults.
+    m_defaults->setAutoDefault(false);
+    m_cancel->setAutoDefault(false);
+    m_ok->setDefault(true);
 }
 
 void EmbedSettingsDialog::tick(QButtonGroup *group, int id)

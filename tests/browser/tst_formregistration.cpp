@@ -378,7 +378,7 @@ private Q_SLOTS:
         child<QRadioButton>(&dialog, "Op1_4")->click();
         child<QRadioButton>(&dialog, "Op2_1")->click();
         child<QLineEdit>(&dialog, "Text2")->setText("300");
-        child<QPushButton>(&dialog, "Command1")->click();
+        QTest::keyClick(child<QLineEdit>(&dialog, "Text2"), Qt::Key_Return); // Enter is OK
         QVERIFY(!dialog.isVisible());
         EmbedSettings reread;
         reread.load(bed.settings);
