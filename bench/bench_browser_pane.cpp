@@ -1,13 +1,14 @@
 // How long the browser pane takes from its first show (the web engine is made then) to the
 // completion of a generated local page of 101 links, and how long a second show takes. Each run
 // is a fresh process (the bench starts itself again), since only the first show of a process pays
-// for the engine. The reference, in the same run: a bare QWebEngineView shown in a fresh process
-// and loading the same page.
+// for the engine. The reference, in the same run: a bare web view of the engine's module, made
+// and shown in a fresh process and loading the same page.
 //
 // Run under a display; as root the engine needs QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox.
 //   bench_browser_pane [runs]
 #include "browser/BrowserComponent.h"
 #include "browser/BrowserPane.h"
+#include "browser/WebEngineBrowserModule.h"
 #include "platform/QtServices.h"
 #include "shell/LastRunFile.h"
 #include "shell/SettingsFolder.h"
@@ -21,7 +22,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEngineView>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -99,26 +100,34 @@ int measureBare(QApplication &app)
     const QString page = writePage(dir);
     QElapsedTimer clock;
     clock.start();
-    QWebEngineView view;
-    view.resize(800, 600);
+    QWidget window;
+    window.resize(800, 600);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    std::unique_ptr<WebEngineBrowserEngine> engine = WebEngineBrowserModule::create(&window);
+    if (!engine)
+        return 1;
+    layout->addWidget(engine->view());
     double loaded = -1;
     double secondShow = -1;
-    QObject::connect(&view, &QWebEngineView::loadFinished, &app, [&] {
+    engine->loadEnded = [&](WebEngineBrowserEngine::LoadEnd) {
+        if (loaded >= 0)
+            return;
         loaded = clock.nsecsElapsed() / 1e6;
         QTimer::singleShot(kSettleMs, &app, [&] {
-            view.hide();
+            window.hide();
             QCoreApplication::processEvents();
             QElapsedTimer again;
             again.start();
-            view.show();
+            window.show();
             QCoreApplication::processEvents();
             secondShow = again.nsecsElapsed() / 1e6;
             app.quit();
         });
-    });
+    };
     QTimer::singleShot(kTimeoutMs, &app, [&app] { app.exit(1); });
-    view.show();
-    view.load(QUrl::fromLocalFile(page));
+    window.show();
+    engine->load(QUrl::fromLocalFile(page));
     if (app.exec() != 0)
         return 1;
     std::printf("bare %.1f %.1f\n", loaded, secondShow);

@@ -1,7 +1,7 @@
 #include "browser/WebEngineBrowser.h"
 
 #include "browser/FolderView.h"
-#include "browser/WebEngineBrowserPage.h"
+#include "browser/WebEngineBrowserModule.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,24 +9,13 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineScript>
-#include <QWebEngineView>
 
 namespace kaede {
 
 namespace {
 
-// The engine reports a load that another load or Stop replaced as failed with this code; it is
-// not a page the user sees, so it completes nothing.
-constexpr int kAbortedLoad = -3;
 // Back and forward reach this far; the oldest addresses are forgotten beyond it.
 constexpr int kHistoryLimit = 1000;
-
-QString blankPage()
-{
-    return QStringLiteral("about:blank");
-}
 
 // The local path an address names, or empty when it is not a local address.
 QString localPathOf(const QString &address)
@@ -68,21 +57,28 @@ bool unwrap(const QVariant &answer, QVariant *value)
 } // namespace
 
 WebEngineBrowser::WebEngineBrowser(QWidget *parent)
-    : m_stack(new QStackedWidget(parent)), m_view(new QWebEngineView(m_stack)),
-      m_page(new WebEngineBrowserPage(m_view)), m_folders(new FolderView(m_stack))
+    : m_stack(new QStackedWidget(parent)), m_engine(WebEngineBrowserModule::create(m_stack)),
+      m_folders(new FolderView(m_stack))
 {
     m_stack->setObjectName(QStringLiteral("IE"));
-    m_view->setPage(m_page);
-    m_stack->addWidget(m_view);
+    if (m_engine) {
+        m_stack->addWidget(m_engine->view());
+        QPointer<WebEngineBrowser> self(this);
+        m_engine->loadEnded = [self](WebEngineBrowserEngine::LoadEnd end) {
+            if (self)
+                self->onLoadEnded(end);
+        };
+    }
     m_stack->addWidget(m_folders);
-    connect(m_page, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::onLoadingChanged);
     connect(m_folders, &FolderView::loaded, this, &WebEngineBrowser::onFolderLoaded);
     connect(m_folders, &FolderView::itemActivated, this, &WebEngineBrowser::navigate);
 }
 
 WebEngineBrowser::~WebEngineBrowser()
 {
-    // The widget lives in its parent's tree; it goes with the browser it shows.
+    // The widget lives in its parent's tree; it goes with the browser it shows, the engine's
+    // view first.
+    m_engine.reset();
     delete m_stack.data();
 }
 
@@ -118,10 +114,9 @@ void WebEngineBrowser::go(const QString &address)
 
 void WebEngineBrowser::showFolder(const QString &path)
 {
-    if (m_showing == Showing::Web) {
+    if (m_showing == Showing::Web && m_engine) {
         // A page left running behind the folder would go on playing its sounds.
-        m_page->triggerAction(QWebEnginePage::Stop);
-        m_page->setUrl(QUrl(blankPage()));
+        m_engine->blank();
     }
     m_showing = Showing::Folder;
     m_stack->setCurrentWidget(m_folders);
@@ -130,9 +125,11 @@ void WebEngineBrowser::showFolder(const QString &path)
 
 void WebEngineBrowser::showWeb(const QUrl &url)
 {
+    if (!m_engine)
+        return;
     m_showing = Showing::Web;
-    m_stack->setCurrentWidget(m_view);
-    m_page->load(url);
+    m_stack->setCurrentWidget(m_engine->view());
+    m_engine->load(url);
 }
 
 bool WebEngineBrowser::goBack()
@@ -160,37 +157,28 @@ void WebEngineBrowser::refresh()
     if (m_showing == Showing::Folder)
         m_folders->showFolder(m_folders->folder());
     else if (m_showing == Showing::Web)
-        m_page->triggerAction(QWebEnginePage::Reload);
+        m_engine->reload();
 }
 
 void WebEngineBrowser::stop()
 {
     if (m_showing == Showing::Web)
-        m_page->triggerAction(QWebEnginePage::Stop);
+        m_engine->stop();
 }
 
 void WebEngineBrowser::setSilent(bool silent)
 {
-    m_page->setSilent(silent);
+    if (m_engine)
+        m_engine->setSilent(silent);
 }
 
-void WebEngineBrowser::onLoadingChanged(const QWebEngineLoadingInfo &info)
+void WebEngineBrowser::onLoadEnded(WebEngineBrowserEngine::LoadEnd end)
 {
-    if (m_showing != Showing::Web)
-        return;
-    switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
+    // A load replaced by another or stopped is no page the user sees. An address that cannot be
+    // reached shows the engine's own page, which completes like any page so the pane stays in
+    // step.
+    if (m_showing == Showing::Web && end != WebEngineBrowserEngine::LoadEnd::Aborted)
         completed();
-        break;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-        // The engine shows its own page for an address that cannot be reached; like any page it
-        // completes, so the pane stays in step.
-        if (info.errorCode() != kAbortedLoad)
-            completed();
-        break;
-    default:
-        break;
-    }
 }
 
 void WebEngineBrowser::onFolderLoaded(const QString &)
@@ -229,7 +217,7 @@ QString WebEngineBrowser::locationUrl() const
     case Showing::Folder:
         return m_folders->folder();
     case Showing::Web:
-        return m_page->url().toString();
+        return m_engine->url().toString();
     case Showing::Nothing:
         break;
     }
@@ -244,7 +232,7 @@ QString WebEngineBrowser::locationName() const
         return name.isEmpty() ? m_folders->folder() : name;
     }
     case Showing::Web:
-        return m_page->title();
+        return m_engine->title();
     case Showing::Nothing:
         break;
     }
@@ -263,15 +251,14 @@ void WebEngineBrowser::runScript(const QString &body, const QJsonArray &args,
     const QString script =
         QStringLiteral("(function(a){try{%1}catch(e){return null;}})(%2)").arg(body, argsText);
     if (!done) {
-        m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+        m_engine->runScript(script, {});
         return;
     }
     QPointer<WebEngineBrowser> self(this);
-    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                          [self, done](const QVariant &answer) {
-                              if (self)
-                                  done(answer);
-                          });
+    m_engine->runScript(script, [self, done](const QVariant &answer) {
+        if (self)
+            done(answer);
+    });
 }
 
 void WebEngineBrowser::readDocument(std::function<void(bool ok, DocumentInfo)> done)

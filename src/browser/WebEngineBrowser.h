@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/BrowserComponent.h"
+#include "browser/WebEngineBrowserEngine.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -9,18 +10,17 @@
 
 class QStackedWidget;
 class QUrl;
-class QWebEngineLoadingInfo;
-class QWebEngineView;
 
 namespace kaede {
 
 class FolderView;
-class WebEngineBrowserPage;
 
-// The browser on Qt WebEngine. A local folder is shown in a folder view in place of the web view;
-// back and forward run over one history of web pages and folders alike, kept here because the
-// engine's own history knows nothing of folders. Every read and write of a page is a script in a
-// world of its own (the page's scripts cannot see or fake it), with its values passed as JSON.
+// The browser on Qt WebEngine (loaded with the first browser, see WebEngineBrowserModule). When the
+// engine cannot be loaded the browser still shows folders and ignores web addresses. A local folder
+// is shown in a folder view in place of the web view; back and forward run over one history of web
+// pages and folders alike, kept here because the engine's own history knows nothing of folders.
+// Every read and write of a page is a script in a world of its own (the page's scripts cannot see
+// or fake it), with its values passed as JSON.
 class WebEngineBrowser final : public BrowserComponent {
     Q_OBJECT
 public:
@@ -61,7 +61,8 @@ public:
     void setFolderViewMode(int mode) override;
     int folderViewMode() const override;
 
-    QWebEngineView *webView() const { return m_view; }
+    // Null when the engine could not be loaded.
+    WebEngineBrowserEngine *engine() const { return m_engine.get(); }
     FolderView *folderView() const { return m_folders; }
 
 private:
@@ -70,7 +71,7 @@ private:
     void go(const QString &address);
     void showFolder(const QString &path);
     void showWeb(const QUrl &url);
-    void onLoadingChanged(const QWebEngineLoadingInfo &info);
+    void onLoadEnded(WebEngineBrowserEngine::LoadEnd end);
     void onFolderLoaded(const QString &folder);
     void completed();
     void remember(const QString &location);
@@ -84,8 +85,7 @@ private:
                       std::function<void(bool ok, QList<Link>)> done);
 
     QPointer<QStackedWidget> m_stack;
-    QWebEngineView *m_view;
-    WebEngineBrowserPage *m_page;
+    std::unique_ptr<WebEngineBrowserEngine> m_engine;
     FolderView *m_folders;
     Showing m_showing = Showing::Nothing;
 

@@ -10,8 +10,6 @@
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QWidget>
 
 #include <optional>
@@ -90,6 +88,7 @@ void BrowserComponentTest::init()
     m_browser = createWebEngineBrowser(m_window);
     m_engine = qobject_cast<WebEngineBrowser *>(m_browser.get());
     QVERIFY(m_engine);
+    QVERIFY(m_engine->engine()); // the engine's module was found and loaded
     m_browser->setSilent(true);
     m_browser->widget()->setGeometry(0, 0, 400, 300);
     m_window->show();
@@ -113,7 +112,7 @@ bool BrowserComponentTest::load(const QString &address)
 QVariant BrowserComponentTest::evaluate(const QString &script)
 {
     std::optional<QVariant> result;
-    m_engine->webView()->page()->runJavaScript(script, [&](const QVariant &v) { result = v; });
+    m_engine->engine()->runScript(script, [&](const QVariant &v) { result = v; });
     if (!QTest::qWaitFor([&] { return result.has_value(); }, kLoadTimeout))
         return {};
     return result.value_or(QVariant());

@@ -1,4 +1,4 @@
-#include "browser/WebEngineBrowserPage.h"
+#include "browser/webengine/WebEngineBrowserPage.h"
 
 #include <QWebEngineNewWindowRequest>
 

@@ -1,0 +1,80 @@
+#include "browser/WebEngineBrowserModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QOpenGLContext>
+#include <QStringList>
+
+// Exported by Qt GUI: the context every OpenGL context of the process shares with. The engine
+// needs it to exist before it starts.
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+
+namespace kaede {
+
+namespace {
+
+QString moduleFileName()
+{
+    return QStringLiteral("libkaede_webengine.so");
+}
+
+// Beside the program when installed or run from the build folder; the build folder itself for
+// tests and benchmarks, which run from folders of their own.
+QStringList moduleCandidates()
+{
+    QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(moduleFileName())};
+#ifdef KAEDE_WEBENGINE_MODULE_DIR
+    candidates << QDir(QStringLiteral(KAEDE_WEBENGINE_MODULE_DIR)).filePath(moduleFileName());
+#endif
+    return candidates;
+}
+
+bool ensureShareContext()
+{
+    if (qt_gl_global_share_context())
+        return true;
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    if (!context->create()) {
+        delete context;
+        return false;
+    }
+    qt_gl_set_global_share_context(context);
+    return true;
+}
+
+} // namespace
+
+MakeWebEngineBrowserEngine WebEngineBrowserModule::load()
+{
+    static MakeWebEngineBrowserEngine make = nullptr;
+    static bool tried = false;
+    if (tried)
+        return make;
+    tried = true;
+    if (!ensureShareContext()) {
+        qWarning("The web engine is not available: no OpenGL context could be made.");
+        return nullptr;
+    }
+    QStringList errors;
+    for (const QString &candidate : moduleCandidates()) {
+        QLibrary library(candidate);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        make = reinterpret_cast<MakeWebEngineBrowserEngine>(
+            library.resolve(makeWebEngineBrowserEngineSymbol()));
+        if (make)
+            return make;
+        errors << library.errorString();
+    }
+    qWarning("The web engine is not available: %s", qPrintable(errors.join(QStringLiteral("; "))));
+    return nullptr;
+}
+
+std::unique_ptr<WebEngineBrowserEngine> WebEngineBrowserModule::create(QWidget *parent)
+{
+    const MakeWebEngineBrowserEngine make = load();
+    return make ? std::unique_ptr<WebEngineBrowserEngine>(make(parent)) : nullptr;
+}
+
+} // namespace kaede
