@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace kaede {
 
@@ -287,11 +288,21 @@ void SongList::sortByName()
     for (int row : m_selection)
         selectedPaths.insert(m_paths.at(row));
     const bool ascending = m_sortDirection.isAscending();
-    std::stable_sort(m_paths.begin(), m_paths.end(),
-                     [ascending](const QString &a, const QString &b) {
-                         const int order = a.compare(b, Qt::CaseInsensitive);
-                         return ascending ? order < 0 : order > 0;
-                     });
+    // Case-folded keys, made once, compare as fast as plain text: a full list sorts at once.
+    struct Keyed {
+        QString key;
+        QString path;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_paths.size());
+    for (const QString &path : m_paths)
+        keyed.push_back({path.toCaseFolded(), path});
+    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const Keyed &a, const Keyed &b) {
+        const int order = a.key.compare(b.key, Qt::CaseSensitive);
+        return ascending ? order < 0 : order > 0;
+    });
+    for (qsizetype i = 0; i < m_paths.size(); ++i)
+        m_paths[i] = keyed[static_cast<size_t>(i)].path;
     m_sortDirection.flip();
     QList<int> reselected;
     for (int row = 0; row < count(); ++row)
