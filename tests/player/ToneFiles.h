@@ -77,8 +77,9 @@ inline bool writeToneWav(const QString &path, double hertz, double seconds)
 }
 
 // MP3 through libmp3lame, loaded at run time so that the tests build without its headers.
-// Returns an empty array when the library is missing.
-inline QByteArray mp3Bytes(const std::vector<qint16> &samples, int rate = kToneRate)
+// Returns an empty array when the library is missing. Stereo puts the same tone on both sides.
+inline QByteArray mp3Bytes(const std::vector<qint16> &samples, int rate = kToneRate, int kbps = 64,
+                           bool stereo = false)
 {
     void *lib = dlopen("libmp3lame.so.0", RTLD_NOW);
     if (!lib)
@@ -107,9 +108,9 @@ inline QByteArray mp3Bytes(const std::vector<qint16> &samples, int rate = kToneR
     }
     void *lame = init();
     setRate(lame, rate);
-    setChannels(lame, 1);
-    setMode(lame, 3); // mono
-    setBitrate(lame, 64);
+    setChannels(lame, stereo ? 2 : 1);
+    setMode(lame, stereo ? 1 : 3); // joint stereo or mono
+    setBitrate(lame, kbps);
     // The first frame carries the "Info" header with the frame count, so that players know the
     // length and can seek without reading the whole file.
     setVbrTag(lame, 1);
@@ -135,9 +136,10 @@ inline QByteArray mp3Bytes(const std::vector<qint16> &samples, int rate = kToneR
     return out;
 }
 
-inline bool writeToneMp3(const QString &path, double hertz, double seconds)
+inline bool writeToneMp3(const QString &path, double hertz, double seconds, int kbps = 64,
+                         bool stereo = false)
 {
-    const QByteArray bytes = mp3Bytes(sineSamples(hertz, seconds));
+    const QByteArray bytes = mp3Bytes(sineSamples(hertz, seconds), kToneRate, kbps, stereo);
     return !bytes.isEmpty() && writeFile(path, bytes);
 }
 
