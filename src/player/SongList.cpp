@@ -150,8 +150,7 @@ void SongList::relocateCurrent()
 void SongList::refreshKeepingSelection()
 {
     const QList<int> selected = m_selection;
-    const int focus = m_focusRow;
-    Q_EMIT rowsReset(rowTexts(), focus);
+    refresh();
     select(selected);
 }
 

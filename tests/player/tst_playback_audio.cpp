@@ -189,8 +189,13 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(test::writeFile(f.music("broken.mp3"), QByteArray(4000, 'x')));
         QVERIFY(test::writeToneWav(f.music("good.wav"), 500, 3.0));
+        // The list file names a file that is gone and one that is no audio.
         f.player.songList().setPaths(
             {f.music("missing.wav"), f.music("broken.mp3"), f.music("good.wav")});
+        f.player.songList().save();
+        f.player.songList().setPaths({});
+        f.player.loadSongList();
+        QCOMPARE(f.player.songList().count(), 3);
         f.controller().playButton();
         QTRY_COMPARE_WITH_TIMEOUT(f.player.songList().currentIndex(), 2, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(f.controller().position() > 0.2, 5000);
