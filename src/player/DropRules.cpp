@@ -1,5 +1,7 @@
 #include "player/DropRules.h"
 
+#include "player/PlayerTexts.h"
+
 #include <QStringList>
 
 namespace kaede::DropRules {
@@ -16,31 +18,28 @@ bool containsAny(const QString &path, const QStringList &pieces)
 
 const QStringList &folderSongPieces()
 {
-    static const QStringList pieces{QStringLiteral(".wav"), QStringLiteral(".mp3")};
+    static const QStringList pieces = playerTexts::songPieces();
     return pieces;
 }
 
 const QStringList &droppedSongPieces()
 {
-    static const QStringList pieces{QStringLiteral(".wav"), QStringLiteral(".mp3"),
-                                    QStringLiteral(".MP3")};
+    static const QStringList pieces =
+        playerTexts::songPieces() + QStringList{playerTexts::upperCaseMp3Piece()};
     return pieces;
 }
 
 const QStringList &folderRegistrationPieces()
 {
-    static const QStringList pieces{
-        QStringLiteral(".url"), QStringLiteral(".URL"), QStringLiteral(".jpg"),
-        QStringLiteral(".JPG"), QStringLiteral(".BMP"), QStringLiteral(".bmp"),
-        QStringLiteral(".GIF"), QStringLiteral(".gif"), QStringLiteral(".png"),
-        QStringLiteral(".PNG"), QStringLiteral(".htm")};
+    static const QStringList pieces =
+        playerTexts::shortcutPieces() + playerTexts::pictureAndPagePieces();
     return pieces;
 }
 
 const QStringList &droppedRegistrationPieces()
 {
     static const QStringList pieces =
-        folderRegistrationPieces() + QStringList{QStringLiteral(".html")};
+        folderRegistrationPieces() + QStringList{playerTexts::longPagePiece()};
     return pieces;
 }
 
@@ -72,8 +71,10 @@ bool isFolderRegistrationFile(const QString &path)
 bool isInternetShortcut(const QString &path)
 {
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    return name.endsWith(QStringLiteral(".url"), Qt::CaseSensitive) ||
-           name.endsWith(QStringLiteral(".URL"), Qt::CaseSensitive);
+    for (const QString &suffix : playerTexts::shortcutPieces())
+        if (name.endsWith(suffix, Qt::CaseSensitive))
+            return true;
+    return false;
 }
 
 bool fitsListFile(const QString &path)

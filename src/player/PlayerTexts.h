@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every text of the player that the user sees or that goes into a file or to the media device,
 // written once here. Tests include this header instead of retyping the texts.
@@ -254,6 +255,35 @@ inline QString resumeNo()
 inline QString resumeYes()
 {
     return QStringLiteral("Yes");
+}
+
+// --- What a dropped path is, by the pieces of text it contains (case-sensitive).
+// Songs in dropped folders, and single songs dropped on the label "追加".
+inline QStringList songPieces()
+{
+    return {QStringLiteral(".wav"), QStringLiteral(".mp3")};
+}
+// Single songs dropped on the list or on the label "書換" may also be ".MP3".
+inline QString upperCaseMp3Piece()
+{
+    return QStringLiteral(".MP3");
+}
+// An Internet shortcut file.
+inline QStringList shortcutPieces()
+{
+    return {QStringLiteral(".url"), QStringLiteral(".URL")};
+}
+// Pictures and pages, besides the shortcuts, for the browser's registration list.
+inline QStringList pictureAndPagePieces()
+{
+    return {QStringLiteral(".jpg"), QStringLiteral(".JPG"), QStringLiteral(".BMP"),
+            QStringLiteral(".bmp"), QStringLiteral(".GIF"), QStringLiteral(".gif"),
+            QStringLiteral(".png"), QStringLiteral(".PNG"), QStringLiteral(".htm")};
+}
+// Only single dropped files are tested for it; ".htm" finds it anyway.
+inline QString longPagePiece()
+{
+    return QStringLiteral(".html");
 }
 
 // --- Dropped Internet shortcuts.
