@@ -4,6 +4,8 @@
 #include "platform/Twips.h"
 #include "player/PlayerTexts.h"
 
+#include <QMouseEvent>
+
 namespace kaede {
 
 namespace {
@@ -69,6 +71,13 @@ PlayerButtonsRow::PlayerButtonsRow(int index, QWidget *parent) : QWidget(parent)
         label->setGeometry(Twips::toPixels(look.left, 0, look.width, kHeight));
         m_buttons[b] = label;
     }
+}
+
+void PlayerButtonsRow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        Q_EMIT rightPressed();
+    QWidget::mousePressEvent(event);
 }
 
 } // namespace kaede

@@ -22,6 +22,13 @@ public:
     ButtonLabel *button(Button button) const { return m_buttons[button]; }
     static QString controlName(Button button);
 
+Q_SIGNALS:
+    // A right press on the row itself, between its labels.
+    void rightPressed();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
 private:
     int m_index;
     ButtonLabel *m_buttons[ButtonCount] = {};

@@ -166,6 +166,10 @@ void PlayerUi::connectButtons(PlayerButtonsRow *row)
     }
     connectArrow(row->button(B::Up), &moveUp, m_menus->arrowUp());
     connectArrow(row->button(B::Down), &moveDown, m_menus->arrowDown());
+    connect(row, &PlayerButtonsRow::rightPressed, this, [this, row] {
+        if (m_colourSettingOn)
+            Q_EMIT colourMenuRequested(row);
+    });
     for (int b = 0; b < B::ButtonCount; ++b) {
         ButtonLabel *label = row->button(B::Button(b));
         connect(label, &ButtonLabel::rightPressed, this, [this, label] {

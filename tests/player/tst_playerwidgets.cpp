@@ -269,8 +269,12 @@ private Q_SLOTS:
         f.ui.setColourSettingOn(true);
         QSignalSpy colour(&f.ui, &PlayerUi::colourMenuRequested);
         QTest::mousePress(f.list()->viewport(), Qt::RightButton);
-        QCOMPARE(colour.size(), 1);
+        QTest::mousePress(f.button(PlayerButtonsRow::Up), Qt::RightButton);
+        QTest::mousePress(f.find<ProgressBar>("Picture2"), Qt::RightButton);
+        QCOMPARE(colour.size(), 3);
+        QCOMPARE(colour.at(1).at(0).value<QWidget *>(), f.button(PlayerButtonsRow::Up));
         QVERIFY(!f.ui.menus()->catalogue()->isVisible());
+        QVERIFY(!f.ui.menus()->arrowUp()->isVisible());
     }
 
     void theResumeQuestion_data()
