@@ -4,13 +4,14 @@ JOBS ?= $(shell nproc)
 
 RUN_PACKAGES = g++ cmake ninja-build pkg-config qt6-base-dev qt6-webengine-dev qt6-multimedia-dev \
 	libqt6opengl6-dev libgl-dev gstreamer1.0-plugins-good gstreamer1.0-pulseaudio \
-	libtag1-dev fonts-noto-cjk
+	libtag1-dev fonts-ipafont-gothic fonts-noto-cjk
 TEST_PACKAGES = xvfb xauth pulseaudio pulseaudio-utils
 
 .PHONY: run test build deps test-deps clean
 
+# Chromium refuses to start as root with its sandbox on; a root session runs the browser without it.
 run: deps build
-	./$(BUILD_DIR)/kaede
+	$(if $(filter 0,$(shell id -u)),QTWEBENGINE_DISABLE_SANDBOX=1) ./$(BUILD_DIR)/kaede
 
 test: deps test-deps build
 	scripts/run-tests.sh $(BUILD_DIR)

@@ -6,6 +6,8 @@
 #include <QOpenGLContext>
 #include <QStringList>
 
+#include <unistd.h>
+
 // Exported by Qt GUI: the context every OpenGL context of the process shares with. The engine
 // needs it to exist before it starts.
 Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
@@ -31,6 +33,17 @@ QStringList moduleCandidates()
     return candidates;
 }
 
+// Chromium ends the whole process when it is started as root with its sandbox on; rather show no
+// web pages than lose the player and the unsaved state with it.
+bool sandboxAllowsStart()
+{
+    if (geteuid() != 0)
+        return true;
+    return qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
+               .contains(QStringLiteral("--no-sandbox")) ||
+           qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") == 1;
+}
+
 bool ensureShareContext()
 {
     if (qt_gl_global_share_context())
@@ -53,6 +66,11 @@ MakeWebEngineBrowserEngine WebEngineBrowserModule::load()
     if (tried)
         return make;
     tried = true;
+    if (!sandboxAllowsStart()) {
+        qWarning(
+            "The web engine is not started: running as root needs QTWEBENGINE_DISABLE_SANDBOX=1.");
+        return nullptr;
+    }
     if (!ensureShareContext()) {
         qWarning("The web engine is not available: no OpenGL context could be made.");
         return nullptr;

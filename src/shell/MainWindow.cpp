@@ -1,15 +1,36 @@
 #include "shell/MainWindow.h"
 
+#include "browser/BrowserComponent.h"
+#include "browser/BrowserPane.h"
+#include "browser/BrowserPaneController.h"
+#include "browser/PlayerEmbedSettings.h"
+#include "browser/RegistrationDialogs.h"
+#include "browser/RegistrationList.h"
+#include "browser/RegistrationOrderDialog.h"
+#include "browser/SiteAddresses.h"
 #include "platform/ButtonLabel.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "platform/Twips.h"
+#include "player/PlaybackController.h"
+#include "player/Player.h"
+#include "player/PlayerButtonsRow.h"
+#include "player/PlayerUi.h"
+#include "player/ProgressBar.h"
+#include "player/QtMediaDevice.h"
+#include "player/SongList.h"
+#include "player/SongListBox.h"
 #include "shell/SettingsFolder.h"
 #include "shell/SettingsPane.h"
 #include "shell/ShellTexts.h"
+#include "shell/TabMenus.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace kaede {
@@ -55,12 +76,24 @@ QString defaultStyleSheet()
         "QLabel { color: white; }"
         "QCheckBox { background: #333333; color: white; }"
         "QLabel[role=\"tab\"] { background: #f0f0f0; color: black; }"
-        "QListWidget, QLineEdit { background: black; color: white; }");
+        "QListWidget, QLineEdit { background: black; color: white; }"
+        "#Picture1, #Picture2 { background: #404040; color: #00ff00; }");
+}
+
+// IPA P Gothic has the metrics of the proportional gothic the layout was drawn with, so captions
+// fit their labels; Noto Sans CJK is the fallback.
+QFont defaultFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    font.setPointSizeF(9);
+    return font;
 }
 
 } // namespace
 
-MainWindow::MainWindow(SettingsFolder &settings, Services &services, QWidget *parent)
+MainWindow::MainWindow(SettingsFolder &settings, Services &services,
+                       std::unique_ptr<MediaDevice> device, QWidget *parent)
     : QWidget(parent), m_settings(settings), m_services(services),
       m_lastRun(registrationPagePath(settings), settings.programFolder(), fontBarUnit()),
       m_options(m_lastRun.values())
@@ -69,11 +102,18 @@ MainWindow::MainWindow(SettingsFolder &settings, Services &services, QWidget *pa
     setWindowTitle(texts::programTitle());
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(defaultStyleSheet());
+    setFont(defaultFont());
 
     buildPanes();
     buildTabs();
     buildResetMenu();
+    buildPlayer(std::move(device));
+    buildBrowser();
     connectSettingsPane();
+    connectPlayer();
+    connectBrowserPane();
+    connectRegistrations();
+    connectTabMenus();
 
     for (QTimer *timer : {&m_openRegistrationOrder, &m_openPageSource, &m_openSearch}) {
         timer->setSingleShot(true);
@@ -107,6 +147,12 @@ void MainWindow::buildTabs()
         const Tab tab = spec.tab;
         connect(label, &ButtonLabel::pressed, this, [this, tab] { onTabPressed(tab); });
         connect(label, &ButtonLabel::released, this, &MainWindow::onTabReleased);
+        connect(label, &ButtonLabel::rightPressed, this, [this, tab] {
+            if (tab == SongListTab)
+                m_tabMenus->songListTabMenu()->popup(QCursor::pos());
+            else if (tab == BrowserTab)
+                m_tabMenus->browserTabMenu()->popup(QCursor::pos());
+        });
         m_tabs[spec.tab] = label;
     }
 }
@@ -115,11 +161,49 @@ void MainWindow::buildResetMenu()
 {
     m_resetMenu = new QMenu(texts::resetMenuCaption(), this);
     m_resetMenu->setObjectName(QStringLiteral("初期化"));
-    m_resetMenu->addAction(texts::resetColoursItem());
+    // The colour scheme has its own reset once colours can be set; until then there is none.
+    m_resetMenu->addAction(texts::resetColoursItem())->setEnabled(false);
     m_resetMenu->addAction(texts::resetSettingsItem(), this, &MainWindow::resetLastRun);
-    m_resetMenu->addAction(texts::resetSongListItem());
-    m_resetMenu->addAction(texts::resetRegistrationItem());
-    m_resetMenu->addAction(texts::resetAllItem());
+    m_resetMenu->addAction(texts::resetSongListItem(), this, [this] { m_player->clearSongList(); });
+    m_resetMenu->addAction(texts::resetRegistrationItem(), this,
+                           [this] { m_registrations->clear(); });
+    m_resetMenu->addAction(texts::resetAllItem(), this, &MainWindow::resetEverything);
+}
+
+void MainWindow::buildPlayer(std::unique_ptr<MediaDevice> device)
+{
+    if (!device)
+        device = std::make_unique<QtMediaDevice>();
+    m_player =
+        std::make_unique<Player>(m_settings, m_lastRun.values(), m_services, std::move(device));
+    m_playerUi = new PlayerUi(*m_player, m_services.pointer, this);
+    m_playerUi->buildSongListPane(m_panes[PaneLayout::SongListPane]);
+    m_settingsPane->placeInPathFrame(m_playerUi->createSettingsProgressBar(this),
+                                     QRect(240, 1700, 2415, 255));
+    // Wide enough for the where-now button; the list arrows stay hidden in this pane.
+    m_settingsPane->placeInPathFrame(m_playerUi->createButtonsRow(2, this),
+                                     QRect(240, 2040, 1950, 300));
+}
+
+void MainWindow::buildBrowser()
+{
+    m_sites = std::make_unique<SiteAddresses>(SiteAddresses::fromEnvironment());
+    m_embed = std::make_unique<EmbedSettings>();
+    m_registrations = std::make_unique<RegistrationList>(m_settings, m_lastRun.values(), *m_embed,
+                                                         *m_sites, m_services);
+    m_registrationDialogs = std::make_unique<RegistrationDialogs>(RegistrationDialogs::Context{
+        this, *m_registrations, m_lastRun, *m_embed, m_settings, m_services,
+        m_registrationSortAscending, &createWebEngineBrowser});
+    m_player->setRegistrationHandOver(m_registrations.get());
+
+    m_browserPane = new BrowserPane(m_services, m_settings, m_lastRun.values());
+    auto *layout = new QVBoxLayout(m_panes[PaneLayout::BrowserPane]);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_browserPane);
+    m_browserPane->setPlayerButtons(m_playerUi->createButtonsRow(1, m_browserPane));
+    m_settingsPane->placeInPathFrame(m_browserPane->fullPathLabel(), QRect(240, 2400, 2400, 255));
+    m_settingsPane->placeInPathFrame(m_browserPane->addressBox(), QRect(240, 2680, 4815, 300));
+    m_tabMenus = new TabMenus(this);
 }
 
 void MainWindow::connectSettingsPane()
@@ -151,6 +235,66 @@ void MainWindow::connectSettingsPane()
     }
 }
 
+void MainWindow::connectPlayer()
+{
+    SongList &songs = m_player->songList();
+    connect(&songs, &SongList::showFolderRequested, this, &MainWindow::showFolderOfSong);
+    connect(&m_player->controller(), &PlaybackController::currentSongShown, this,
+            [this](const QString &, const QString &sampleText) {
+                m_settingsPane->songSample()->setText(sampleText);
+            });
+}
+
+void MainWindow::connectBrowserPane()
+{
+    BrowserPane *pane = m_browserPane;
+    connect(pane, &BrowserPane::paneShowRequested, this, &MainWindow::showBrowserPaneUnlessShown);
+    connect(pane, &BrowserPane::readmeShown, this, &MainWindow::showReadme);
+    connect(pane, &BrowserPane::addLabelReleased, this, [this] {
+        BrowserPaneController &controller = m_browserPane->controller();
+        m_registrationDialogs->registerCurrentPage(controller.currentLocation(),
+                                                   controller.currentTitle());
+    });
+    connect(pane, &BrowserPane::replaceLabelReleased, this,
+            [this] { m_openRegistrationOrder.start(); });
+    connect(pane, &BrowserPane::addLabelDropped, this,
+            [this](const QStringList &paths) { m_player->dropOnAddLabel(paths); });
+    connect(pane, &BrowserPane::replaceLabelDropped, this,
+            [this](const QStringList &paths) { m_player->dropOnReplaceLabel(paths); });
+    connect(pane, &BrowserPane::homeLabelDropped, m_registrationDialogs.get(),
+            &RegistrationDialogs::registerDroppedPaths);
+    pane->controller().hooks().registrationPageStep = [this](BrowserComponent &browser) {
+        m_registrations->runPageStep(browser);
+    };
+}
+
+void MainWindow::connectRegistrations()
+{
+    connect(m_registrations.get(), &RegistrationList::handedOver, m_browserPane,
+            &BrowserPane::showRegistrationPageAfterDrop);
+    connect(m_registrationDialogs.get(), &RegistrationDialogs::navigateRequested, this,
+            [this](const QString &address) { m_browserPane->controller().navigate(address); });
+    connect(&m_openRegistrationOrder, &QTimer::timeout, m_registrationDialogs.get(),
+            &RegistrationDialogs::openOrderDialog);
+    connect(&m_openPageSource, &QTimer::timeout, m_registrationDialogs.get(),
+            &RegistrationDialogs::openPageSourceDialog);
+}
+
+void MainWindow::connectTabMenus()
+{
+    connect(m_tabMenus, &TabMenus::clearSongListChosen, this,
+            [this] { m_player->clearSongList(); });
+    connect(m_tabMenus, &TabMenus::editRegistrationListChosen, this,
+            [this] { m_openRegistrationOrder.start(); });
+    connect(m_tabMenus, &TabMenus::pageSourceSettingsChosen, this,
+            [this] { m_openPageSource.start(); });
+    connect(m_tabMenus, &TabMenus::resetRegistrationListChosen, this, [this] {
+        m_registrations->clear();
+        showBrowserPaneUnlessShown();
+        m_browserPane->controller().navigate(m_registrations->pagePath());
+    });
+}
+
 // ---- start-up -------------------------------------------------------------------------------
 
 void MainWindow::startUp()
@@ -166,25 +310,49 @@ void MainWindow::startUp()
     m_settingsPane->headerLabel(SettingsPane::SwapLabel)->hide();
 
     loadLastRun();
+    m_player->loadSongList();
     loadWindowGeometry();
+    m_registrations->load();
+    if (m_rebuildRegistrationPage || !QFile::exists(m_registrations->pagePath()))
+        m_registrations->regeneratePage();
 
+    // From here on a failing step is skipped. The browser goes home when it is first shown.
+    m_player->resumeAtStartUp();
     m_options.setStarting(false);
     m_settingsPane->headerLabel(SettingsPane::ActionLabel0)->hide();
     m_settingsPane->headerLabel(SettingsPane::ActionLabel1)->hide();
     setPaneVisibility(true, false, false);
     applyStartupView();
+    m_embed->load(m_settings);
 }
 
 void MainWindow::loadLastRun()
 {
     const LineFile file = m_settings.load(LastRunFile::fileName());
     if (file.isNew()) {
+        // The registration page of the defaults is rebuilt once the list has been read.
         m_lastRun.resetToDefaults();
         saveLastRun();
+        m_rebuildRegistrationPage = true;
     } else {
         m_lastRun.apply(file);
     }
     syncOptionsToWidgets();
+    m_browserPane->refreshHomeAddress();
+    applyFontSize();
+}
+
+void MainWindow::applyFontSize()
+{
+    double size = 0;
+    if (!SettingsText::toNumber(m_lastRun.values().fontSize, &size) || size <= 0)
+        return;
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             m_playerUi->listBox(), m_playerUi->songLabel(), m_settingsPane->songSample()}) {
+        QFont font = widget->font();
+        font.setPointSizeF(size);
+        widget->setFont(font);
+    }
 }
 
 void MainWindow::loadWindowGeometry()
@@ -231,8 +399,10 @@ void MainWindow::syncOptionsToWidgets()
 
 void MainWindow::onOptionClicked(OptionGroups::Box box, bool nowChecked)
 {
-    m_options.click(box, nowChecked);
+    const bool acted = m_options.click(box, nowChecked);
     syncOptionsToWidgets();
+    if (acted && box == OptionGroups::ShowFolderNames)
+        m_player->folderNamesOptionChanged();
 }
 
 // ---- tabs and panes -------------------------------------------------------------------------
@@ -250,6 +420,7 @@ void MainWindow::onTabReleased()
         break;
     case BrowserTab:
         showSinglePane(PaneLayout::BrowserPane);
+        m_browserPane->fitPictureIfShown();
         break;
     case SettingsTab:
         showSinglePane(PaneLayout::SettingsPane);
@@ -257,6 +428,7 @@ void MainWindow::onTabReleased()
         break;
     case AllPanesTab:
         applyAllPanesLayout();
+        m_browserPane->fitPictureIfShown();
         break;
     case SearchTab:
         m_openSearch.start();
@@ -310,9 +482,29 @@ void MainWindow::applyFitGeometry()
                    : PaneLayout::normal(size.width(), size.height());
     for (int i = 0; i < PaneLayout::PaneCount; ++i)
         Twips::place(m_panes[i], frames.pane[i]);
+    placeSongListControls(size);
     m_settingsPane->placeHeaderLabels(isMaximized() || m_allPanes);
     if (m_allPanes)
         m_settingsPane->headerLabel(SettingsPane::SwapLabel)->show();
+}
+
+void MainWindow::placeSongListControls(const QSize &twips)
+{
+    QWidget *controls[] = {m_playerUi->listBox(),
+                           m_playerUi->progressBar(PlaybackController::SongListBar),
+                           m_playerUi->buttonsRow(0), m_playerUi->songLabel()};
+    auto inTwips = [](QWidget *widget) {
+        const QRect r = widget->geometry();
+        return QRect(Twips::fromPixels(r.x()), Twips::fromPixels(r.y()),
+                     Twips::fromPixels(r.width()), Twips::fromPixels(r.height()));
+    };
+    const PaneLayout::SongListControls design{inTwips(controls[0]), inTwips(controls[1]),
+                                              inTwips(controls[2]), inTwips(controls[3])};
+    const PaneLayout::SongListControls placed = PaneLayout::songListControls(
+        twips.width(), twips.height(), m_allPanes, isSwapped(), design);
+    const QRect rects[] = {placed.list, placed.bar, placed.buttons, placed.title};
+    for (int i = 0; i < 4; ++i)
+        Twips::place(controls[i], rects[i]);
 }
 
 void MainWindow::applyNormalLayout()
@@ -329,6 +521,9 @@ void MainWindow::applyAllPanesLayout()
 {
     m_allPanes = true;
     showMaximized();
+    // Without a window manager nothing answers the maximize request: take the screen ourselves.
+    if (screen() && size() != screen()->availableGeometry().size() && !isFullScreen())
+        setGeometry(screen()->availableGeometry());
     setPaneVisibility(true, true, true);
     m_settingsPane->placeSubFrames();
     applyArrangement();
@@ -369,7 +564,44 @@ void MainWindow::resetLastRun()
 {
     m_lastRun.resetToDefaults();
     syncOptionsToWidgets();
+    m_browserPane->refreshHomeAddress();
+    applyFontSize();
     saveLastRun();
+    m_registrations->regeneratePage();
+}
+
+void MainWindow::resetEverything()
+{
+    // Clearing the song list also stops playback and resets the song labels.
+    resetLastRun();
+    m_player->clearSongList();
+    m_registrations->clear();
+    m_settingsPane->songSample()->setText(texts::songSampleText());
+}
+
+void MainWindow::showBrowserPaneUnlessShown()
+{
+    if (m_allPanes || paneVisibility() == QList<bool>{false, true, false})
+        return;
+    showSinglePane(PaneLayout::BrowserPane);
+}
+
+void MainWindow::showReadme(bool layOut)
+{
+    showMaximized();
+    if (layOut)
+        applyFitGeometry();
+}
+
+void MainWindow::showFolderOfSong(const QString &path)
+{
+    m_browserPane->showFolderOfFile(path);
+    if (isMaximized())
+        return;
+    setPaneVisibility(false, true, false);
+    WindowGeometryFile::Geometry saved;
+    WindowGeometryFile::apply(m_settings.load(WindowGeometryFile::fileName()), &saved);
+    resize(Twips::toPixels(saved.width), Twips::toPixels(saved.height));
 }
 
 void MainWindow::saveWindowGeometry()
@@ -389,6 +621,11 @@ void MainWindow::saveWindowGeometry()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The resume decision may ask; a cancel keeps the program running with playback stopped.
+    if (m_playerUi->decideAtExit() == ExitDecision::Cancelled) {
+        event->ignore();
+        return;
+    }
     saveLastRun();
     event->accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/MediaDevice.h"
 #include "shell/LastRunFile.h"
 #include "shell/OptionGroups.h"
 #include "shell/PaneLayout.h"
@@ -9,15 +10,24 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 
 class QMenu;
 
 namespace kaede {
 
+class BrowserPane;
 class ButtonLabel;
+class EmbedSettings;
+class MediaDevice;
+class Player;
+class PlayerUi;
+class RegistrationDialogs;
+class RegistrationList;
 class SettingsFolder;
 class SettingsPane;
+class SiteAddresses;
+class TabMenus;
 struct Services;
 
 // The main window "Form1": three panes shown one at a time or all together, the tab labels above
@@ -35,7 +45,9 @@ public:
         TabCount = 6
     };
 
-    MainWindow(SettingsFolder &settings, Services &services, QWidget *parent = nullptr);
+    // `device` plays the songs; null gives the system's audio output.
+    MainWindow(SettingsFolder &settings, Services &services,
+               std::unique_ptr<MediaDevice> device = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Reads the settings files, builds the initial state and shows the start-up view.
@@ -47,6 +59,12 @@ public:
     QGroupBox *pane(PaneLayout::Pane pane) const { return m_panes[pane]; }
     ButtonLabel *tab(Tab tab) const { return m_tabs[tab]; }
     QMenu *resetMenu() const { return m_resetMenu; }
+    Player &player() { return *m_player; }
+    PlayerUi &playerUi() { return *m_playerUi; }
+    BrowserPane &browserPane() { return *m_browserPane; }
+    RegistrationList &registrations() { return *m_registrations; }
+    RegistrationDialogs &registrationDialogs() { return *m_registrationDialogs; }
+    TabMenus &tabMenus() { return *m_tabMenus; }
 
     bool isStarting() const { return m_options.isStarting(); }
     bool isAllPanes() const { return m_allPanes; }
@@ -61,6 +79,9 @@ public:
     void toggleSwap();
     void saveWindowGeometry();
     void resetLastRun();
+    void resetEverything();
+    // Shows the folder of a song in the browser pane alone, at the saved window size.
+    void showFolderOfSong(const QString &path);
     // The outer size in twips, as the layout sees it.
     QSize sizeInTwips() const;
 
@@ -73,7 +94,13 @@ private:
     void buildTabs();
     void buildPanes();
     void buildResetMenu();
+    void buildPlayer(std::unique_ptr<MediaDevice> device);
+    void buildBrowser();
     void connectSettingsPane();
+    void connectPlayer();
+    void connectBrowserPane();
+    void connectRegistrations();
+    void connectTabMenus();
 
     void loadLastRun();
     void loadWindowGeometry();
@@ -83,10 +110,14 @@ private:
     void onTabPressed(Tab tab);
     void onTabReleased();
     void applyFitGeometry();
+    void placeSongListControls(const QSize &twips);
     void applyArrangement();
     void setPaneVisibility(bool songList, bool browser, bool settings);
     void placeSettingsPaneForTab();
     void saveLastRun();
+    void applyFontSize();
+    void showBrowserPaneUnlessShown();
+    void showReadme(bool layOut);
 
     SettingsFolder &m_settings;
     Services &m_services;
@@ -97,9 +128,21 @@ private:
     SettingsPane *m_settingsPane = nullptr;
     ButtonLabel *m_tabs[TabCount] = {};
     QMenu *m_resetMenu = nullptr;
+    TabMenus *m_tabMenus = nullptr;
+
+    std::unique_ptr<Player> m_player;
+    PlayerUi *m_playerUi = nullptr;
+    std::unique_ptr<SiteAddresses> m_sites;
+    std::unique_ptr<EmbedSettings> m_embed;
+    std::unique_ptr<RegistrationList> m_registrations;
+    std::unique_ptr<RegistrationDialogs> m_registrationDialogs;
+    BrowserPane *m_browserPane = nullptr;
+    // The direction of the next name sort of the registration list editor.
+    bool m_registrationSortAscending = true;
 
     int m_currentTab = SongListTab;
     bool m_allPanes = false;
+    bool m_rebuildRegistrationPage = false;
     bool m_paneVisible[PaneLayout::PaneCount] = {true, false, false};
 
     // One-shot timers that open a window after the click that asked for it has finished.

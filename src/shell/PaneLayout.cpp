@@ -36,4 +36,37 @@ PaneLayout::Frames PaneLayout::allPanes(int width, int height, bool swapped)
     return frames;
 }
 
+PaneLayout::SongListControls PaneLayout::songListControls(int width, int height, bool allPanes,
+                                                          bool swapped,
+                                                          const SongListControls &design)
+{
+    SongListControls c = design;
+    const int buttonsWidth = design.buttons.width();
+    if (!allPanes) {
+        const bool low = height <= kLowWindowHeight;
+        c.list.setSize(QSize(width - 800, low ? 800 : height - 1700));
+        c.bar.moveTop(height - 1540);
+        c.bar.setWidth(c.list.width());
+        c.buttons.moveTop(height - 1300);
+        c.title.moveTop(height - 1300);
+        c.title.setWidth(c.list.width() - 2880);
+        if (swapped)
+            c.title.moveLeft(kSettingsWidth - buttonsWidth - 300);
+        return c;
+    }
+    const QRect frame = PaneLayout::allPanes(width, height, swapped).pane[SongListPane];
+    c.list.setSize(QSize(swapped ? 5615 : frame.width() - 400, frame.height() - 1000));
+    c.bar.moveTop(c.list.height() + 300);
+    c.bar.setWidth(c.list.width());
+    c.buttons.moveTop(c.list.height() + 560);
+    c.title.moveTop(c.list.height() + 560);
+    if (swapped) {
+        c.title.setWidth(c.list.width() - 2900);
+    } else {
+        c.title.setWidth(c.list.width() - buttonsWidth - 160);
+        c.title.moveLeft(kSettingsWidth - buttonsWidth - 300);
+    }
+    return c;
+}
+
 } // namespace kaede

@@ -21,10 +21,22 @@ public:
     static constexpr int kPaneLeft = 120;
     static constexpr int kPaneTop = 360;
 
+    // The controls of the song-list pane, inside the pane, in twips. Each rectangle keeps the left
+    // and top it is given where the layout only sets sizes.
+    struct SongListControls {
+        QRect list;    // List1
+        QRect bar;     // Picture1
+        QRect buttons; // Picture3_0
+        QRect title;   // 曲名ラベル
+    };
+
     // The single-pane view: every pane stacked at one place, sized to the window.
     static Frames normal(int width, int height);
     // All three panes side by side; `swapped` puts the browser on the right.
     static Frames allPanes(int width, int height, bool swapped);
+    // `design` holds the controls as built (their left edges, the button row's width).
+    static SongListControls songListControls(int width, int height, bool allPanes, bool swapped,
+                                             const SongListControls &design);
 };
 
 } // namespace kaede

@@ -101,7 +101,9 @@ void SettingsPane::buildOptionsFrame()
         QWidget *frame = place.inResumeFrame ? static_cast<QWidget *>(resumeFrame) : m_optionsFrame;
         auto *box = new QCheckBox(OptionGroups::caption(place.box), frame);
         box->setObjectName(OptionGroups::controlName(place.box));
-        Twips::place(box, place.left, place.top, place.inResumeFrame ? 2600 : 2700, 300);
+        // The left column stops short of the resume frame; the right one runs to the frame's edge.
+        const int width = place.inResumeFrame ? 2600 : (place.left < 2400 ? 2100 : 2700);
+        Twips::place(box, place.left, place.top, width, 300);
         const OptionGroups::Box which = place.box;
         connect(box, &QCheckBox::clicked, this,
                 [this, which](bool checked) { Q_EMIT optionClicked(which, checked); });

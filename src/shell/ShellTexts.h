@@ -97,6 +97,32 @@ inline QString resetAllItem()
     return QStringLiteral("全部初期化");
 }
 
+// The menus of the song-list and browser tabs.
+inline QString songListTabMenuCaption()
+{
+    return QStringLiteral("リストタブ");
+}
+inline QString clearSongListItem()
+{
+    return QStringLiteral("曲リスト初期化");
+}
+inline QString browserTabMenuCaption()
+{
+    return QStringLiteral("ウエブ検索");
+}
+inline QString editRegistrationListItem()
+{
+    return QStringLiteral("ブラウザ登録リストのリスト編集");
+}
+inline QString resetRegistrationListItem()
+{
+    return QStringLiteral("ブラウザ登録リストを初期化");
+}
+inline QString pageSourceSettingsItem()
+{
+    return QStringLiteral("ブラウザの設定");
+}
+
 inline QString songSampleText()
 {
     return QStringLiteral("フォルダ名  曲名");
