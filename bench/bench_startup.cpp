@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QListWidget>
@@ -51,6 +52,33 @@ private:
     const char *m_label;
 };
 
+// The same stall watch as the program's own trace: a 2 ms timer for 3 s after the first paint.
+class StallWatch : public QObject {
+public:
+    void start()
+    {
+        m_clock.start();
+        m_timer = startTimer(2, Qt::PreciseTimer);
+    }
+    void timerEvent(QTimerEvent *) override
+    {
+        const qint64 now = m_clock.elapsed();
+        m_longest = std::max(m_longest, now - m_last - 2);
+        m_last = now;
+        if (now >= 3000) {
+            killTimer(m_timer);
+            std::printf("longest_stall_ms %lld\n", static_cast<long long>(m_longest));
+            std::fflush(stdout);
+        }
+    }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    int m_timer = 0;
+};
+
 int runReference(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -63,6 +91,8 @@ int runReference(int argc, char **argv)
     window.resize(850, 570);
     FirstPaint mapped(&window, "mapped_ms");
     FirstPaint shown(list->viewport(), "list_shown_ms");
+    StallWatch stalls;
+    QTimer::singleShot(0, &window, [&] { stalls.start(); });
     window.show();
     QTimer::singleShot(3500, &app, &QApplication::quit);
     return app.exec();

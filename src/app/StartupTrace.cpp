@@ -32,10 +32,9 @@ StartupTrace::StartupTrace(QWidget *window) : QObject(window), m_window(window)
         m_listViewport = list->viewport();
         m_listViewport->installEventFilter(this);
     }
-    m_sinceStart.start();
     m_ticker.setInterval(kTickMs);
+    m_ticker.setTimerType(Qt::PreciseTimer);
     connect(&m_ticker, &QTimer::timeout, this, &StartupTrace::tick);
-    m_ticker.start();
 }
 
 void StartupTrace::print(const char *what, qint64 value)
@@ -49,6 +48,9 @@ bool StartupTrace::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window && !m_mapped && event->type() == QEvent::Paint) {
         m_mapped = true;
         print("mapped_ms", monotonicMs());
+        // Stalls count from the moment the user can see the window.
+        m_sinceStart.start();
+        m_ticker.start();
     }
     if (watched == m_listViewport && !m_listShown && event->type() == QEvent::Paint) {
         auto *list = qobject_cast<QAbstractItemView *>(m_listViewport->parent());
