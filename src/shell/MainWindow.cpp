@@ -386,8 +386,10 @@ void MainWindow::applyStartupView()
         applyAllPanesLayout();
         show();
     }
+    // The notification-area icon is the only way back to a hidden window: until the program has
+    // one, a start "in the tray" keeps the window on screen.
     if (v.startInTray)
-        hide();
+        show();
 }
 
 void MainWindow::syncOptionsToWidgets()

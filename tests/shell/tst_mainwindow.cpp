@@ -1,3 +1,6 @@
+#include "browser/BrowserComponent.h"
+#include "browser/BrowserPane.h"
+#include "browser/BrowserPaneController.h"
 #include "platform/ButtonLabel.h"
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
@@ -9,6 +12,7 @@
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +69,16 @@ private Q_SLOTS:
         QCOMPARE(run.window->paneVisibility(), (QList<bool>{true, false, false}));
         QVERIFY(run.window->isVisible());
         QVERIFY(run.fakes.prompter.messages.isEmpty());
+        QCOMPARE(fileBytes(dir, "リスト.txt"), QByteArray());
+        QVERIFY(QFile::exists(dir.filePath("ブラウザ登録リスト.htm")));
+
+        // The browser is made when its pane is first shown, and goes home then.
+        QVERIFY(!run.window->browserPane().browser());
+        run.release(run.window->tab(MainWindow::BrowserTab));
+        QVERIFY(run.window->browserPane().browser());
+        QTRY_VERIFY_WITH_TIMEOUT(run.window->browserPane().controller().currentLocation().endsWith(
+                                     "ブラウザ登録リスト.htm"),
+                                 20000);
     }
 
     void optionsComeBackAfterARestart()
@@ -114,6 +128,18 @@ private Q_SLOTS:
         run.window->saveWindowGeometry();
         QCOMPARE(run.fakes.prompter.messages.last(), texts::geometryRefusedWhileMaximized());
         QCOMPARE(fileBytes(dir, "一般.txt"), QByteArray("600\r\n900\r\n6000\r\n9000\r\n\r\n"));
+    }
+
+    void closingMaximizedWritesLastRunButNotGeometry()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        const QByteArray geometry = fileBytes(dir, "一般.txt");
+        QFile::remove(dir.filePath("前回.txt"));
+        run.window->showMaximized();
+        run.window->close();
+        QCOMPARE(LineFile::fromBytes(fileBytes(dir, "前回.txt")).content().size(), 30);
+        QCOMPARE(fileBytes(dir, "一般.txt"), geometry);
     }
 
     void tabsChooseThePanes()
