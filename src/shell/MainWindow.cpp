@@ -49,14 +49,14 @@ QString registrationPagePath(const SettingsFolder &settings)
     return settings.filePath(QStringLiteral("ブラウザ登録リスト.htm"));
 }
 
-struct TabSpec {
+struct TabPlace {
     MainWindow::Tab tab;
     const char16_t *caption;
     int left;
     int width;
 };
 
-constexpr TabSpec kTabSpecs[] = {
+constexpr TabPlace kTabPlaces[] = {
     {MainWindow::SongListTab, u"曲リスト", 0, 975},
     {MainWindow::BrowserTab, u"ブラウザ", 1080, 975},
     {MainWindow::SearchTab, u"検索", 2160, 615},
@@ -136,15 +136,15 @@ void MainWindow::buildPanes()
 
 void MainWindow::buildTabs()
 {
-    for (const TabSpec &spec : kTabSpecs) {
-        auto *label = new ButtonLabel(QString::fromUtf16(spec.caption), this);
-        label->setObjectName(QStringLiteral("タブボタン_%1").arg(spec.tab));
+    for (const TabPlace &place : kTabPlaces) {
+        auto *label = new ButtonLabel(QString::fromUtf16(place.caption), this);
+        label->setObjectName(QStringLiteral("タブボタン_%1").arg(place.tab));
         label->setAlignment(Qt::AlignCenter);
         label->setProperty("role", QStringLiteral("tab"));
         label->setPointSize(11.25);
         label->setPressSizes(14, 11);
-        Twips::place(label, spec.left, 0, spec.width, 255);
-        const Tab tab = spec.tab;
+        Twips::place(label, place.left, 0, place.width, 255);
+        const Tab tab = place.tab;
         connect(label, &ButtonLabel::pressed, this, [this, tab] { onTabPressed(tab); });
         connect(label, &ButtonLabel::released, this, &MainWindow::onTabReleased);
         connect(label, &ButtonLabel::rightPressed, this, [this, tab] {
@@ -153,7 +153,7 @@ void MainWindow::buildTabs()
             else if (tab == BrowserTab)
                 m_tabMenus->browserTabMenu()->popup(QCursor::pos());
         });
-        m_tabs[spec.tab] = label;
+        m_tabs[place.tab] = label;
     }
 }
 

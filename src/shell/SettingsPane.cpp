@@ -54,13 +54,13 @@ SettingsPane::SettingsPane(QWidget *parent) : QGroupBox(texts::paneCaptions().at
 
 void SettingsPane::buildHeader()
 {
-    struct Spec {
+    struct HeaderLook {
         const char16_t *name;
         QString caption;
         QString tip;
         int width;
     };
-    const Spec specs[HeaderLabelCount] = {
+    const HeaderLook looks[HeaderLabelCount] = {
         {u"フォルダリストラベル", texts::swapLabelCaption(), texts::swapLabelTip(), 1935},
         {u"初期化ボタン", texts::resetButtonCaption(), texts::resetButtonTip(), 855},
         {u"動作ラベル_0", texts::actionLabelCaption(), {}, 615},
@@ -68,12 +68,12 @@ void SettingsPane::buildHeader()
         {u"位置保存ラベル", texts::saveGeometryCaption(), texts::saveGeometryTip(), 975},
     };
     for (int i = 0; i < HeaderLabelCount; ++i) {
-        auto *label = new ButtonLabel(specs[i].caption, this);
-        label->setObjectName(QString::fromUtf16(specs[i].name));
-        label->setToolTip(specs[i].tip);
+        auto *label = new ButtonLabel(looks[i].caption, this);
+        label->setObjectName(QString::fromUtf16(looks[i].name));
+        label->setToolTip(looks[i].tip);
         label->setPointSize(11.25);
         label->setPressSizes(16, 11);
-        Twips::place(label, 0, kHeaderTop, specs[i].width, kHeaderHeight);
+        Twips::place(label, 0, kHeaderTop, looks[i].width, kHeaderHeight);
         m_header[i] = label;
     }
     m_header[SwapLabel]->setPressSizes(14, 11);
