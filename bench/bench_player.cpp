@@ -6,6 +6,7 @@
 //
 //   build-dir/bench/bench_player [runs]
 
+#include "SilentServices.h"
 #include "platform/AtomicFile.h"
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
@@ -34,33 +35,6 @@
 using namespace kaede;
 
 namespace {
-
-class SilentPrompter final : public Prompter {
-public:
-    void message(const QString &) override {}
-    bool askYesNo(const QString &) override { return false; }
-};
-class SilentBeeper final : public Beeper {
-public:
-    void beep() override {}
-};
-class MemoryClipboard final : public Clipboard {
-public:
-    QString text() const override { return m_text; }
-    void setText(const QString &text) override { m_text = text; }
-    void clear() override { m_text.clear(); }
-
-private:
-    QString m_text;
-};
-class NoPointer final : public PointerPlacer {
-public:
-    void moveTo(const QPoint &) override {}
-};
-class NoDesktop final : public DesktopFolder {
-public:
-    QString path() const override { return {}; }
-};
 
 // Paths as a music folder has them: artist and album folders, Japanese and Latin names.
 QStringList fullList()
@@ -128,13 +102,9 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 21;
 
     QTemporaryDir dir;
-    SilentPrompter prompter;
-    SilentBeeper beeper;
-    MemoryClipboard clipboard;
-    NoPointer pointer;
-    NoDesktop desktop;
-    Services services{prompter, beeper, clipboard, pointer, desktop};
-    SettingsFolder settings(dir.filePath(QStringLiteral("settings")), dir.path(), &prompter);
+    bench::SilentServices silent;
+    Services &services = silent.services;
+    SettingsFolder settings(dir.filePath(QStringLiteral("settings")), dir.path(), &silent.prompter);
     LastRunFile::Values options;
     options.playOnDrop = false;
     Player player(settings, options, services, std::make_unique<QtMediaDevice>());

@@ -9,6 +9,7 @@
 //   build-dir/bench/bench_player_cpu [seconds]
 
 #include "../tests/player/ToneFiles.h"
+#include "SilentServices.h"
 #include "platform/Services.h"
 #include "player/PlaybackController.h"
 #include "player/Player.h"
@@ -32,30 +33,6 @@
 using namespace kaede;
 
 namespace {
-
-class SilentPrompter final : public Prompter {
-public:
-    void message(const QString &) override {}
-    bool askYesNo(const QString &) override { return false; }
-};
-class SilentBeeper final : public Beeper {
-public:
-    void beep() override {}
-};
-class MemoryClipboard final : public Clipboard {
-public:
-    QString text() const override { return {}; }
-    void setText(const QString &) override {}
-    void clear() override {}
-};
-class NoPointer final : public PointerPlacer {
-public:
-    void moveTo(const QPoint &) override {}
-};
-class NoDesktop final : public DesktopFolder {
-public:
-    QString path() const override { return {}; }
-};
 
 double ticksToSeconds(double ticks)
 {
@@ -147,13 +124,9 @@ int main(int argc, char *argv[])
         std::printf("libmp3lame is missing: measuring a WAV instead of an MP3\n");
     }
 
-    SilentPrompter prompter;
-    SilentBeeper beeper;
-    MemoryClipboard clipboard;
-    NoPointer pointer;
-    NoDesktop desktop;
-    Services services{prompter, beeper, clipboard, pointer, desktop};
-    SettingsFolder settings(dir.filePath(QStringLiteral("settings")), dir.path(), &prompter);
+    bench::SilentServices silent;
+    Services &services = silent.services;
+    SettingsFolder settings(dir.filePath(QStringLiteral("settings")), dir.path(), &silent.prompter);
     LastRunFile::Values options;
     Player player(settings, options, services, std::make_unique<QtMediaDevice>());
     player.songList().setPaths({played});

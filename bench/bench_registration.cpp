@@ -4,6 +4,7 @@
 //
 //   bench_registration [runs]     (default 300; prints the medians in milliseconds and the ratio)
 
+#include "SilentServices.h"
 #include "browser/PlayerEmbedSettings.h"
 #include "browser/RegistrationList.h"
 #include "browser/RegistrationPage.h"
@@ -27,30 +28,6 @@ using namespace kaede;
 namespace rtexts = kaede::texts::registration;
 
 namespace {
-
-class SilentPrompter final : public Prompter {
-public:
-    void message(const QString &) override {}
-    bool askYesNo(const QString &) override { return false; }
-};
-class SilentBeeper final : public Beeper {
-public:
-    void beep() override {}
-};
-class NoClipboard final : public Clipboard {
-public:
-    QString text() const override { return {}; }
-    void setText(const QString &) override {}
-    void clear() override {}
-};
-class NoPointer final : public PointerPlacer {
-public:
-    void moveTo(const QPoint &) override {}
-};
-class NoDesktop final : public DesktopFolder {
-public:
-    QString path() const override { return {}; }
-};
 
 // A list as users keep it: sites, folders, pictures and some videos, with Japanese names.
 QList<RegistrationEntry> typicalEntries(const SiteAddresses &sites)
@@ -97,14 +74,10 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(5, QString::fromLocal8Bit(argv[1]).toInt()) : 300;
 
     QTemporaryDir dir;
-    SilentPrompter prompter;
-    SilentBeeper beeper;
-    NoClipboard clipboard;
-    NoPointer pointer;
-    NoDesktop desktop;
-    const Services services{prompter, beeper, clipboard, pointer, desktop};
+    bench::SilentServices silent;
+    Services &services = silent.services;
     SettingsFolder settings(QDir(dir.path()).filePath(SettingsFolder::folderName()), dir.path(),
-                            &prompter);
+                            &silent.prompter);
     LastRunFile lastRun(settings.filePath(rtexts::pageFile()), dir.path(), 148);
     EmbedSettings embed;
     const SiteAddresses sites;

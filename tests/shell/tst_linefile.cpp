@@ -99,6 +99,14 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("リスト.txt"))));
     }
 
+    void unreadableFileReadsAsNew()
+    {
+        QTemporaryDir dir;
+        SettingsFolder folder(dir.path(), dir.path());
+        QDir(dir.path()).mkdir(QStringLiteral("前回.txt"));
+        QVERIFY(folder.load(QStringLiteral("前回.txt")).isNew());
+    }
+
     void unwritableFolderIsReportedOnce()
     {
         QTemporaryDir dir;
