@@ -200,7 +200,10 @@ void MainWindow::buildBrowser()
     auto *layout = new QVBoxLayout(m_panes[PaneLayout::BrowserPane]);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_browserPane);
-    m_browserPane->setPlayerButtons(m_playerUi->createButtonsRow(1, m_browserPane));
+    // The row places its buttons itself: the pane's layout must keep its size.
+    PlayerButtonsRow *row = m_playerUi->createButtonsRow(1, m_browserPane);
+    row->setFixedSize(row->size());
+    m_browserPane->setPlayerButtons(row);
     m_settingsPane->placeInPathFrame(m_browserPane->fullPathLabel(), QRect(240, 2400, 2400, 255));
     m_settingsPane->placeInPathFrame(m_browserPane->addressBox(), QRect(240, 2680, 4815, 300));
     m_tabMenus = new TabMenus(this);
