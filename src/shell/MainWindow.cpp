@@ -15,6 +15,7 @@
 #include "player/PlaybackController.h"
 #include "player/Player.h"
 #include "player/PlayerButtonsRow.h"
+#include "player/PlayerMenus.h"
 #include "player/PlayerUi.h"
 #include "player/ProgressBar.h"
 #include "player/QtMediaDevice.h"
@@ -242,6 +243,11 @@ void MainWindow::connectPlayer()
 {
     SongList &songs = m_player->songList();
     connect(&songs, &SongList::showFolderRequested, this, &MainWindow::showFolderOfSong);
+    // The web searches and the move-or-copy window come with their own windows; until then their
+    // items are shown but cannot be chosen.
+    for (auto item : {PlayerMenus::GoogleItem, PlayerMenus::NiconicoItem, PlayerMenus::YoutubeItem,
+                      PlayerMenus::MoveOrCopyItem})
+        m_playerUi->menus()->action(item)->setEnabled(false);
     connect(&m_player->controller(), &PlaybackController::currentSongShown, this,
             [this](const QString &, const QString &sampleText) {
                 m_settingsPane->songSample()->setText(sampleText);
