@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace kaede {
 
 // A media device driven by command texts, one command per call, such as
@@ -13,6 +15,9 @@ class MediaDevice {
 public:
     virtual ~MediaDevice() = default;
     virtual QString send(const QString &command) = 0;
+
+    // The device the program plays with; the one place that chooses it.
+    static std::unique_ptr<MediaDevice> createDefault();
 };
 
 } // namespace kaede

@@ -3,15 +3,12 @@
 #include "player/MediaCommandText.h"
 #include "player/MediaCommands.h"
 #include "player/PlayerTexts.h"
+#include "player/SongFileLength.h"
 
 #include <QAudioOutput>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
-
-#include <taglib/audioproperties.h>
-#include <taglib/fileref.h>
 
 namespace kaede {
 
@@ -54,15 +51,6 @@ QString QtMediaDevice::send(const QString &command)
     if (keyword == playerTexts::statusKeyword())
         return status(parsed.path, parsed.suffix);
     return {};
-}
-
-qint64 QtMediaDevice::fileLengthMs(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    TagLib::FileRef file(name.constData(), true, TagLib::AudioProperties::Fast);
-    if (file.isNull() || !file.audioProperties())
-        return 0;
-    return file.audioProperties()->lengthInMilliseconds();
 }
 
 QString QtMediaDevice::open(const QString &path)
@@ -121,7 +109,7 @@ QString QtMediaDevice::seek(const QString &path, const QString &suffix)
         MediaCommands::readNumber(suffix.mid(playerTexts::seekToSuffix().trimmed().size())));
     // A target past the end fails, as a seek beyond a song's length always did: the song goes on
     // from where it is.
-    const qint64 length = m_player->duration() > 0 ? m_player->duration() : fileLengthMs(path);
+    const qint64 length = m_player->duration() > 0 ? m_player->duration() : songFileLengthMs(path);
     if (target < 0 || (length > 0 && target > length))
         return {};
     m_pendingSeek = target;
@@ -135,7 +123,7 @@ QString QtMediaDevice::status(const QString &path, const QString &suffix)
         return {};
     const QString item = suffix.trimmed();
     if (item == playerTexts::lengthSuffix().trimmed())
-        return QString::number(fileLengthMs(path));
+        return QString::number(songFileLengthMs(path));
     if (item == playerTexts::positionSuffix().trimmed()) {
         if (!isLoaded(path))
             return QStringLiteral("0");

@@ -27,9 +27,6 @@ public:
 
     QString send(const QString &command) override;
 
-    // Length in milliseconds from the file's headers, 0 when it cannot be read.
-    static qint64 fileLengthMs(const QString &path);
-
 private:
     QString open(const QString &path);
     QString close(const QString &path);

@@ -174,7 +174,7 @@ void MainWindow::buildResetMenu()
 void MainWindow::buildPlayer(std::unique_ptr<MediaDevice> device)
 {
     if (!device)
-        device = std::make_unique<QtMediaDevice>();
+        device = MediaDevice::createDefault();
     m_player =
         std::make_unique<Player>(m_settings, m_lastRun.values(), m_services, std::move(device));
     m_playerUi = new PlayerUi(*m_player, m_services.pointer, this);

@@ -1,9 +1,9 @@
-// Plays real songs through Qt Multimedia into PulseAudio's null sink "kaede_null" and listens to
+// Plays real songs through the media device the program plays with into PulseAudio's null sink "kaede_null" and listens to
 // its monitor, so that what is checked is what a user would hear.
 
 #include "player/PlaybackController.h"
 #include "player/Player.h"
-#include "player/QtMediaDevice.h"
+#include "player/MediaDevice.h"
 #include "player/SongList.h"
 #include "player/ToneFiles.h"
 #include "shell/SettingsFolder.h"
@@ -68,7 +68,7 @@ struct Fixture {
     SettingsFolder settings{dir.filePath("settings"), dir.path()};
     LastRunFile::Values options;
     test::FakeServices services;
-    Player player{settings, options, services.services, std::make_unique<QtMediaDevice>()};
+    Player player{settings, options, services.services, MediaDevice::createDefault()};
 
     Fixture()
     {
