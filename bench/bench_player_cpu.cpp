@@ -1,9 +1,11 @@
-// CPU used by the player while an MP3 plays: the desktop media device, the 100 ms poll and the
-// decoding threads, as a share of one core over 20 seconds, read from /proc/self/stat (utime +
-// stime of the whole process). The reference, measured in the same run, is the same program
-// idling in its event loop for as long with nothing playing. Also prints the share of each thread
-// (the main thread runs the poll; the others are the decoder and the sound output of GStreamer)
-// and the cost of one poll.
+// CPU used by the player while an MP3 plays: the media device, the 100 ms poll and the decoding
+// threads, as a share of one core over 20 seconds, read from /proc/self/stat (utime + stime of the
+// whole process). Both media devices are measured in the same run, twice each, each alive only
+// while it is measured: the GStreamer device the program plays with and the Qt Multimedia
+// device it replaced. The reference, measured in the same run, is the same program idling in its
+// event loop for as long with no device and nothing playing. Also prints the share of each thread
+// (the main thread runs the poll; the others are the decoder and the sound output) and the cost of
+// one poll.
 // Needs a sound server (PulseAudio with any sink; the tests use the null sink "kaede_null").
 //
 //   build-dir/bench/bench_player_cpu [seconds]
@@ -11,6 +13,7 @@
 #include "../tests/player/ToneFiles.h"
 #include "SilentServices.h"
 #include "platform/Services.h"
+#include "player/GstMediaDevice.h"
 #include "player/PlaybackController.h"
 #include "player/Player.h"
 #include "player/QtMediaDevice.h"
@@ -68,6 +71,9 @@ QMap<QString, double> threadTicks()
         const QByteArray line = readStat(tasks.filePath(task + QStringLiteral("/stat")));
         const qsizetype open = line.indexOf('(');
         QString name = QString::fromUtf8(line.mid(open + 1, line.lastIndexOf(')') - open - 1));
+        // Element threads carry a counter ("mpegaudioparse2"); rounds are compared without it.
+        while (!name.isEmpty() && name.back().isDigit())
+            name.chop(1);
         if (task == QString::number(getpid()))
             name = QStringLiteral("main thread (poll, event loop)");
         ticks[name] += statTicks(line);
@@ -108,6 +114,82 @@ Share cpuShare(int seconds)
     return share;
 }
 
+struct Playing {
+    Share share;
+    bool stillPlaying = false;
+    double pollMicroseconds = 0;
+};
+
+struct Bench {
+    SettingsFolder &settings;
+    Services &services;
+    QString song;
+    int seconds;
+};
+
+// Plays the song through a player built on `device` and measures it; the player and its device are
+// gone when this returns.
+Playing measurePlaying(const Bench &bench, std::unique_ptr<MediaDevice> device)
+{
+    LastRunFile::Values options;
+    Player player(bench.settings, options, bench.services, std::move(device));
+    player.songList().setPaths({bench.song});
+    Playing result;
+    player.controller().playButton();
+    runEventLoop(1000); // started and buffered
+    result.share = cpuShare(bench.seconds);
+    result.stillPlaying = player.controller().state() == PlayerState::Playing;
+
+    // One poll on its own (position, lines, mode), timed over many calls while the song plays.
+    constexpr int kPolls = 20000;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kPolls; ++i)
+        player.controller().poll();
+    result.pollMicroseconds = timer.nsecsElapsed() / 1e3 / kPolls;
+    player.controller().stopButton();
+    return result;
+}
+
+Playing mean(const Playing &a, const Playing &b)
+{
+    Playing m = a;
+    m.share.percent = (a.share.percent + b.share.percent) / 2;
+    for (auto it = b.share.threadPercent.cbegin(); it != b.share.threadPercent.cend(); ++it)
+        m.share.threadPercent[it.key()] += it.value();
+    for (double &percent : m.share.threadPercent)
+        percent /= 2;
+    m.stillPlaying = a.stillPlaying && b.stillPlaying;
+    m.pollMicroseconds = (a.pollMicroseconds + b.pollMicroseconds) / 2;
+    return m;
+}
+
+// The media back ends load their plugins on first use; let that happen before measuring.
+void warmUp(const Bench &bench, std::unique_ptr<MediaDevice> device)
+{
+    LastRunFile::Values options;
+    Player player(bench.settings, options, bench.services, std::move(device));
+    player.songList().setPaths({bench.song});
+    player.controller().playButton();
+    runEventLoop(1000);
+    player.controller().stopButton();
+    runEventLoop(500);
+}
+
+void printPlaying(const char *name, const Playing &playing, double idle)
+{
+    std::printf("%-40s %6.2f %% of one core   (%+.2f over idle; target <= 1.1 %%)\n", name,
+                playing.share.percent, playing.share.percent - idle);
+    std::printf("    %s\n",
+                playing.stillPlaying ? "played on in every round" : "STOPPED in a round");
+    const auto &threads = playing.share.threadPercent;
+    for (auto it = threads.cbegin(); it != threads.cend(); ++it)
+        std::printf("    %-36s %6.2f %%\n", qPrintable(it.key()), it.value());
+    std::printf("    one poll                             %6.2f us   (= %.3f %% of a core at 10 "
+                "polls a second)\n",
+                playing.pollMicroseconds, playing.pollMicroseconds * 10 / 1e4);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -125,47 +207,29 @@ int main(int argc, char *argv[])
     }
 
     bench::SilentServices silent;
-    Services &services = silent.services;
     SettingsFolder settings(dir.filePath(QStringLiteral("settings")), dir.path(), &silent.prompter);
-    LastRunFile::Values options;
-    Player player(settings, options, services, std::make_unique<QtMediaDevice>());
-    player.songList().setPaths({played});
+    const Bench bench{settings, silent.services, played, seconds};
 
-    // The media back end loads its plugins on first use; let that happen before measuring.
-    player.controller().playButton();
-    runEventLoop(1000);
-    player.controller().stopButton();
-    runEventLoop(500);
-
+    // GStreamer first: the program that plays with it never makes a Qt Multimedia object, and one
+    // leaves threads and timers of its own behind when it goes (the GStreamer device measured after
+    // the Qt one pays for them). Two rounds each, each figure the mean of its rounds.
+    warmUp(bench, std::make_unique<GstMediaDevice>());
     const Share idle = cpuShare(seconds);
+    const Playing gst1 = measurePlaying(bench, std::make_unique<GstMediaDevice>());
+    const Playing gst2 = measurePlaying(bench, std::make_unique<GstMediaDevice>());
+    warmUp(bench, std::make_unique<QtMediaDevice>());
+    const Playing qt1 = measurePlaying(bench, std::make_unique<QtMediaDevice>());
+    const Playing qt2 = measurePlaying(bench, std::make_unique<QtMediaDevice>());
+    std::printf("rounds: GStreamer %.2f %%, %.2f %%; Qt Multimedia %.2f %%, %.2f %%\n",
+                gst1.share.percent, gst2.share.percent, qt1.share.percent, qt2.share.percent);
+    const Playing gst = mean(gst1, gst2);
+    const Playing qt = mean(qt1, qt2);
 
-    player.controller().playButton();
-    runEventLoop(1000); // started and buffered
-    const double startPosition = player.controller().position();
-    const Share playing = cpuShare(seconds);
-    const double endPosition = player.controller().position();
-    const bool stillPlaying = player.controller().state() == PlayerState::Playing;
-
-    // One poll on its own (position, lines, mode), timed over many calls while the song plays.
-    constexpr int kPolls = 20000;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kPolls; ++i)
-        player.controller().poll();
-    const double pollMicroseconds = timer.nsecsElapsed() / 1e3 / kPolls;
-    player.controller().stopButton();
-
-    std::printf("%s of %d s, played from %.1f s to %.1f s (%s)\n",
-                mp3 ? "MP3 (192 kbit/s stereo)" : "WAV", seconds, startPosition, endPosition,
-                stillPlaying ? "still playing" : "NOT playing");
-    std::printf("reference: idle event loop              %6.2f %% of one core\n", idle.percent);
-    std::printf(
-        "player while the song plays (with poll) %6.2f %% of one core   (target <= 1.1 %%)\n",
-        playing.percent);
-    for (auto it = playing.threadPercent.cbegin(); it != playing.threadPercent.cend(); ++it)
-        std::printf("    %-36s %6.2f %%\n", qPrintable(it.key()), it.value());
-    std::printf("one poll                                %6.2f us   (= %.3f %% of a core at 10 "
-                "polls a second)\n",
-                pollMicroseconds, pollMicroseconds * 10 / 1e4);
+    std::printf("%s of %d s\n", mp3 ? "MP3 (192 kbit/s stereo)" : "WAV", seconds);
+    std::printf("reference: idle event loop, no device   %6.2f %% of one core\n", idle.percent);
+    printPlaying("GStreamer device (GstMediaDevice)", gst, idle.percent);
+    printPlaying("Qt Multimedia device (QtMediaDevice)", qt, idle.percent);
+    std::printf("GStreamer / Qt Multimedia: %.2f of the CPU while playing\n",
+                qt.share.percent > 0 ? gst.share.percent / qt.share.percent : 0.0);
     return 0;
 }
