@@ -11,10 +11,10 @@
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
 #include "player/DropIntake.h"
+#include "player/MediaDevice.h"
 #include "player/PlaybackController.h"
 #include "player/Player.h"
 #include "player/PlayerTexts.h"
-#include "player/QtMediaDevice.h"
 #include "player/SongList.h"
 #include "player/SongListBox.h"
 #include "shell/LastRunFile.h"
@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
     SettingsFolder settings(dir.filePath(QStringLiteral("settings")), dir.path(), &silent.prompter);
     LastRunFile::Values options;
     options.playOnDrop = false;
-    Player player(settings, options, services, std::make_unique<QtMediaDevice>());
+    Player player(settings, options, services, MediaDevice::createDefault());
     SongList &songs = player.songList();
     SongListBox listBox(songs);
     listBox.resize(400, 300);

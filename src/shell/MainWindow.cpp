@@ -18,7 +18,6 @@
 #include "player/PlayerMenus.h"
 #include "player/PlayerUi.h"
 #include "player/ProgressBar.h"
-#include "player/QtMediaDevice.h"
 #include "player/SongList.h"
 #include "player/SongListBox.h"
 #include "shell/SettingsFolder.h"
