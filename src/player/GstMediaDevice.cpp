@@ -1,12 +1,10 @@
 #include "player/GstMediaDevice.h"
 
-#include "player/MediaCommandText.h"
 #include "player/MediaCommands.h"
 #include "player/PlayerTexts.h"
 #include "player/SongFileLength.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <gst/gst.h>
 
@@ -75,50 +73,14 @@ GstMediaDevice::~GstMediaDevice()
     gst_object_unref(m_playbin);
 }
 
-QString GstMediaDevice::send(const QString &command)
+void GstMediaDevice::closed(const QString &path)
 {
-    const MediaCommandText parsed = MediaCommandText::parse(command);
-    if (!parsed.valid)
-        return {};
-    const QString &keyword = parsed.keyword;
-    if (keyword == playerTexts::openKeyword())
-        return open(parsed.path);
-    if (keyword == playerTexts::closeKeyword())
-        return close(parsed.path);
-    if (keyword == playerTexts::playKeyword())
-        return play(parsed.path);
-    if (keyword == playerTexts::pauseKeyword())
-        return pause(parsed.path);
-    if (keyword == playerTexts::resumeKeyword())
-        return resume(parsed.path);
-    if (keyword == playerTexts::seekKeyword())
-        return seek(parsed.path, parsed.suffix);
-    if (keyword == playerTexts::statusKeyword())
-        return status(parsed.path, parsed.suffix);
-    return {};
-}
-
-QString GstMediaDevice::open(const QString &path)
-{
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || !info.isReadable())
-        return {};
-    m_open.insert(path);
-    return {};
-}
-
-QString GstMediaDevice::close(const QString &path)
-{
-    m_open.remove(path);
     if (isLoaded(path))
         unload();
-    return {};
 }
 
 QString GstMediaDevice::play(const QString &path)
 {
-    if (!m_open.contains(path))
-        return {};
     if (!isLoaded(path))
         load(path);
     m_running = true;
@@ -165,8 +127,6 @@ QString GstMediaDevice::seek(const QString &path, const QString &suffix)
 
 QString GstMediaDevice::status(const QString &path, const QString &suffix)
 {
-    if (!m_open.contains(path))
-        return {};
     const QString item = suffix.trimmed();
     if (item == playerTexts::lengthSuffix().trimmed())
         return QString::number(songFileLengthMs(path));

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "player/MediaDevice.h"
+#include "player/CommandMediaDevice.h"
 
-#include <QSet>
 #include <QString>
 
 // The GStreamer types stay opaque here: their headers use words Qt keeps as macros.
@@ -25,23 +24,20 @@ namespace kaede {
 // open answers an empty text. The mode is "playing", "paused", "stopped" (also once a song has
 // played to its end) or "not ready" while the file is still being loaded; a file that turns out not
 // to be playable (not audio, broken) answers an empty mode, as if it could not have been opened.
-class GstMediaDevice final : public MediaDevice {
+class GstMediaDevice final : public CommandMediaDevice {
 public:
     GstMediaDevice();
     ~GstMediaDevice() override;
     GstMediaDevice(const GstMediaDevice &) = delete;
     GstMediaDevice &operator=(const GstMediaDevice &) = delete;
 
-    QString send(const QString &command) override;
-
 private:
-    QString open(const QString &path);
-    QString close(const QString &path);
-    QString play(const QString &path);
-    QString pause(const QString &path);
-    QString resume(const QString &path);
-    QString seek(const QString &path, const QString &suffix);
-    QString status(const QString &path, const QString &suffix);
+    QString play(const QString &path) override;
+    QString pause(const QString &path) override;
+    QString resume(const QString &path) override;
+    QString seek(const QString &path, const QString &suffix) override;
+    QString status(const QString &path, const QString &suffix) override;
+    void closed(const QString &path) override;
     QString modeReply() const;
     qint64 positionMs();
     qint64 durationMs(const QString &path) const;
@@ -59,7 +55,6 @@ private:
 
     GstElement *m_playbin = nullptr;
     unsigned m_busWatch = 0;
-    QSet<QString> m_open;
     QString m_loaded;         // the open device whose file sits in the pipeline
     bool m_failed = false;    // the loaded file cannot be played
     bool m_running = false;   // asked to play (and not paused, stopped or closed since)

@@ -1,12 +1,10 @@
 #include "player/QtMediaDevice.h"
 
-#include "player/MediaCommandText.h"
 #include "player/MediaCommands.h"
 #include "player/PlayerTexts.h"
 #include "player/SongFileLength.h"
 
 #include <QAudioOutput>
-#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -30,50 +28,14 @@ QtMediaDevice::~QtMediaDevice()
     m_player->stop();
 }
 
-QString QtMediaDevice::send(const QString &command)
+void QtMediaDevice::closed(const QString &path)
 {
-    const MediaCommandText parsed = MediaCommandText::parse(command);
-    if (!parsed.valid)
-        return {};
-    const QString &keyword = parsed.keyword;
-    if (keyword == playerTexts::openKeyword())
-        return open(parsed.path);
-    if (keyword == playerTexts::closeKeyword())
-        return close(parsed.path);
-    if (keyword == playerTexts::playKeyword())
-        return play(parsed.path);
-    if (keyword == playerTexts::pauseKeyword())
-        return pause(parsed.path);
-    if (keyword == playerTexts::resumeKeyword())
-        return resume(parsed.path);
-    if (keyword == playerTexts::seekKeyword())
-        return seek(parsed.path, parsed.suffix);
-    if (keyword == playerTexts::statusKeyword())
-        return status(parsed.path, parsed.suffix);
-    return {};
-}
-
-QString QtMediaDevice::open(const QString &path)
-{
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || !info.isReadable())
-        return {};
-    m_open.insert(path);
-    return {};
-}
-
-QString QtMediaDevice::close(const QString &path)
-{
-    m_open.remove(path);
     if (isLoaded(path))
         unload();
-    return {};
 }
 
 QString QtMediaDevice::play(const QString &path)
 {
-    if (!m_open.contains(path))
-        return {};
     if (!isLoaded(path))
         load(path);
     m_running = true;
@@ -119,8 +81,6 @@ QString QtMediaDevice::seek(const QString &path, const QString &suffix)
 
 QString QtMediaDevice::status(const QString &path, const QString &suffix)
 {
-    if (!m_open.contains(path))
-        return {};
     const QString item = suffix.trimmed();
     if (item == playerTexts::lengthSuffix().trimmed())
         return QString::number(songFileLengthMs(path));

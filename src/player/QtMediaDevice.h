@@ -1,10 +1,9 @@
 #pragma once
 
-#include "player/MediaDevice.h"
+#include "player/CommandMediaDevice.h"
 
 #include <QMediaPlayer>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 class QAudioOutput;
@@ -19,22 +18,19 @@ namespace kaede {
 // open answers an empty text. The mode is "playing", "paused", "stopped" (also once a song has
 // played to its end) or "not ready" while the file is still being loaded; a file that turns out not
 // to be playable (not audio, broken) answers an empty mode, as if it could not have been opened.
-class QtMediaDevice final : public QObject, public MediaDevice {
+class QtMediaDevice final : public QObject, public CommandMediaDevice {
     Q_OBJECT
 public:
     explicit QtMediaDevice(QObject *parent = nullptr);
     ~QtMediaDevice() override;
 
-    QString send(const QString &command) override;
-
 private:
-    QString open(const QString &path);
-    QString close(const QString &path);
-    QString play(const QString &path);
-    QString pause(const QString &path);
-    QString resume(const QString &path);
-    QString seek(const QString &path, const QString &suffix);
-    QString status(const QString &path, const QString &suffix);
+    QString play(const QString &path) override;
+    QString pause(const QString &path) override;
+    QString resume(const QString &path) override;
+    QString seek(const QString &path, const QString &suffix) override;
+    QString status(const QString &path, const QString &suffix) override;
+    void closed(const QString &path) override;
     QString modeReply() const;
     void load(const QString &path);
     void unload();
@@ -45,7 +41,6 @@ private:
 
     QMediaPlayer *m_player;
     QAudioOutput *m_output;
-    QSet<QString> m_open;
     QString m_loaded;       // the open device whose file sits in the player
     bool m_failed = false;  // the loaded file cannot be played
     bool m_running = false; // asked to play (and not paused, stopped or closed since)
