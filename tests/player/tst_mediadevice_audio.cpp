@@ -182,8 +182,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("wav");
         for (const auto &[name, make] : devices()) {
             QTest::addRow("%s, 16-bit", name)
-                << make << test::wavBytes(test::sineSamples(600, 1.0));
-            QTest::addRow("%s, 64-bit float", name) << make << float64WavBytes(600, 1.0);
+                << make << test::wavBytes(test::sineSamples(600, 3.0));
+            // Long enough that it is still playing when the position is first seen to move.
+            QTest::addRow("%s, 64-bit float", name) << make << float64WavBytes(600, 3.0);
         }
     }
     void everySampleFormatPlays()
