@@ -17,13 +17,18 @@ private Q_SLOTS:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("KAEDE_SETTINGS", folder);
 
+        // The first instance says when its window is on screen, that is when start-up has written
+        // every file it writes.
+        QProcessEnvironment traced = environment;
+        traced.insert("KAEDE_STARTUP_TRACE", "1");
         QProcess first;
-        first.setProcessEnvironment(environment);
+        first.setProcessEnvironment(traced);
         first.start(KAEDE_BINARY, {});
         QVERIFY(first.waitForStarted());
+        QByteArray firstOutput;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (firstOutput += first.readAllStandardOutput()).contains("mapped_ms"), 15000);
         const QString lastRun = QDir(folder).filePath("前回.txt");
-        const QString geometry = QDir(folder).filePath("一般.txt");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(geometry), 15000);
         const QByteArray before = kaede::test::readBytes(lastRun);
         const QDateTime modified = QFileInfo(lastRun).lastModified();
         const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
