@@ -1,7 +1,9 @@
 #include "player/CommandMediaDevice.h"
 
 #include "player/MediaCommandText.h"
+#include "player/MediaCommands.h"
 #include "player/PlayerTexts.h"
+#include "player/SongFileLength.h"
 
 #include <QFileInfo>
 
@@ -45,6 +47,33 @@ QString CommandMediaDevice::close(const QString &path)
 {
     m_open.remove(path);
     closed(path);
+    return {};
+}
+
+QString CommandMediaDevice::seek(const QString &path, const QString &suffix)
+{
+    const QString to = playerTexts::seekToSuffix().trimmed();
+    if (!isLoaded(path) || !suffix.startsWith(to))
+        return {};
+    const qint64 target = static_cast<qint64>(MediaCommands::readNumber(suffix.mid(to.size())));
+    // A target past the end fails, as a seek beyond a song's length always did: the song goes on
+    // from where it is.
+    const qint64 length = loadedLengthMs(path);
+    if (target < 0 || (length > 0 && target > length))
+        return {};
+    seekLoaded(target);
+    return {};
+}
+
+QString CommandMediaDevice::status(const QString &path, const QString &suffix)
+{
+    const QString item = suffix.trimmed();
+    if (item == playerTexts::lengthSuffix().trimmed())
+        return QString::number(songFileLengthMs(path));
+    if (item == playerTexts::positionSuffix().trimmed())
+        return isLoaded(path) ? QString::number(loadedPositionMs()) : QStringLiteral("0");
+    if (item == playerTexts::modeSuffix().trimmed())
+        return isLoaded(path) ? loadedMode() : playerTexts::modeStopped();
     return {};
 }
 

@@ -21,14 +21,23 @@ protected:
     virtual QString play(const QString &path) = 0;
     virtual QString pause(const QString &path) = 0;
     virtual QString resume(const QString &path) = 0;
-    virtual QString seek(const QString &path, const QString &suffix) = 0;
-    virtual QString status(const QString &path, const QString &suffix) = 0;
     // The song is no longer open: release it if it is loaded.
     virtual void closed(const QString &path) = 0;
+
+    // The song whose file sits in the player.
+    virtual bool isLoaded(const QString &path) const = 0;
+    // Of the loaded song: its length (0 when unknown), where it is (a seek still held counts as
+    // done), its mode reply, and a seek to a target within the song.
+    virtual qint64 loadedLengthMs(const QString &path) const = 0;
+    virtual qint64 loadedPositionMs() = 0;
+    virtual QString loadedMode() const = 0;
+    virtual void seekLoaded(qint64 targetMs) = 0;
 
 private:
     QString open(const QString &path);
     QString close(const QString &path);
+    QString seek(const QString &path, const QString &suffix);
+    QString status(const QString &path, const QString &suffix);
 
     QSet<QString> m_open;
 };

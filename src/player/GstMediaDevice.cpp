@@ -1,6 +1,5 @@
 #include "player/GstMediaDevice.h"
 
-#include "player/MediaCommands.h"
 #include "player/PlayerTexts.h"
 #include "player/SongFileLength.h"
 
@@ -109,38 +108,23 @@ QString GstMediaDevice::resume(const QString &path)
     return {};
 }
 
-QString GstMediaDevice::seek(const QString &path, const QString &suffix)
+qint64 GstMediaDevice::loadedLengthMs(const QString &path) const
 {
-    const QString to = playerTexts::seekToSuffix().trimmed();
-    if (!isLoaded(path) || !suffix.startsWith(to))
-        return {};
-    const qint64 target = static_cast<qint64>(MediaCommands::readNumber(suffix.mid(to.size())));
-    // A target past the end fails, as a seek beyond a song's length always did: the song goes on
-    // from where it is.
-    const qint64 length = durationMs(path);
-    if (target < 0 || (length > 0 && target > length))
-        return {};
-    m_pendingSeek = target;
+    return durationMs(path);
+}
+
+qint64 GstMediaDevice::loadedPositionMs()
+{
+    return m_pendingSeek >= 0 ? m_pendingSeek : positionMs();
+}
+
+void GstMediaDevice::seekLoaded(qint64 targetMs)
+{
+    m_pendingSeek = targetMs;
     applyPendingSeek();
-    return {};
 }
 
-QString GstMediaDevice::status(const QString &path, const QString &suffix)
-{
-    const QString item = suffix.trimmed();
-    if (item == playerTexts::lengthSuffix().trimmed())
-        return QString::number(songFileLengthMs(path));
-    if (item == playerTexts::positionSuffix().trimmed()) {
-        if (!isLoaded(path))
-            return QStringLiteral("0");
-        return QString::number(m_pendingSeek >= 0 ? m_pendingSeek : positionMs());
-    }
-    if (item == playerTexts::modeSuffix().trimmed())
-        return isLoaded(path) ? modeReply() : playerTexts::modeStopped();
-    return {};
-}
-
-QString GstMediaDevice::modeReply() const
+QString GstMediaDevice::loadedMode() const
 {
     if (m_failed)
         return {};

@@ -35,10 +35,15 @@ private:
     QString play(const QString &path) override;
     QString pause(const QString &path) override;
     QString resume(const QString &path) override;
-    QString seek(const QString &path, const QString &suffix) override;
-    QString status(const QString &path, const QString &suffix) override;
     void closed(const QString &path) override;
-    QString modeReply() const;
+    bool isLoaded(const QString &path) const override
+    {
+        return !m_loaded.isEmpty() && m_loaded == path;
+    }
+    qint64 loadedLengthMs(const QString &path) const override;
+    qint64 loadedPositionMs() override;
+    QString loadedMode() const override;
+    void seekLoaded(qint64 targetMs) override;
     qint64 positionMs();
     qint64 durationMs(const QString &path) const;
     void load(const QString &path);
@@ -50,7 +55,6 @@ private:
     bool retryWithConverters();
     void onBusMessage(GstMessage *message);
     static int busCallback(GstBus *bus, GstMessage *message, void *self);
-    bool isLoaded(const QString &path) const { return !m_loaded.isEmpty() && m_loaded == path; }
     bool isReady() const { return m_prerolled && m_pendingSeek < 0; }
 
     GstElement *m_playbin = nullptr;

@@ -1,6 +1,5 @@
 #include "player/QtMediaDevice.h"
 
-#include "player/MediaCommands.h"
 #include "player/PlayerTexts.h"
 #include "player/SongFileLength.h"
 
@@ -63,38 +62,23 @@ QString QtMediaDevice::resume(const QString &path)
     return {};
 }
 
-QString QtMediaDevice::seek(const QString &path, const QString &suffix)
+qint64 QtMediaDevice::loadedLengthMs(const QString &path) const
 {
-    if (!isLoaded(path) || !suffix.startsWith(playerTexts::seekToSuffix().trimmed()))
-        return {};
-    const qint64 target = static_cast<qint64>(
-        MediaCommands::readNumber(suffix.mid(playerTexts::seekToSuffix().trimmed().size())));
-    // A target past the end fails, as a seek beyond a song's length always did: the song goes on
-    // from where it is.
-    const qint64 length = m_player->duration() > 0 ? m_player->duration() : songFileLengthMs(path);
-    if (target < 0 || (length > 0 && target > length))
-        return {};
-    m_pendingSeek = target;
+    return m_player->duration() > 0 ? m_player->duration() : songFileLengthMs(path);
+}
+
+qint64 QtMediaDevice::loadedPositionMs()
+{
+    return m_pendingSeek >= 0 ? m_pendingSeek : m_player->position();
+}
+
+void QtMediaDevice::seekLoaded(qint64 targetMs)
+{
+    m_pendingSeek = targetMs;
     applyPendingSeek();
-    return {};
 }
 
-QString QtMediaDevice::status(const QString &path, const QString &suffix)
-{
-    const QString item = suffix.trimmed();
-    if (item == playerTexts::lengthSuffix().trimmed())
-        return QString::number(songFileLengthMs(path));
-    if (item == playerTexts::positionSuffix().trimmed()) {
-        if (!isLoaded(path))
-            return QStringLiteral("0");
-        return QString::number(m_pendingSeek >= 0 ? m_pendingSeek : m_player->position());
-    }
-    if (item == playerTexts::modeSuffix().trimmed())
-        return isLoaded(path) ? modeReply() : playerTexts::modeStopped();
-    return {};
-}
-
-QString QtMediaDevice::modeReply() const
+QString QtMediaDevice::loadedMode() const
 {
     if (m_failed)
         return {};

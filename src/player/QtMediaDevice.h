@@ -28,15 +28,19 @@ private:
     QString play(const QString &path) override;
     QString pause(const QString &path) override;
     QString resume(const QString &path) override;
-    QString seek(const QString &path, const QString &suffix) override;
-    QString status(const QString &path, const QString &suffix) override;
     void closed(const QString &path) override;
-    QString modeReply() const;
+    bool isLoaded(const QString &path) const override
+    {
+        return !m_loaded.isEmpty() && m_loaded == path;
+    }
+    qint64 loadedLengthMs(const QString &path) const override;
+    qint64 loadedPositionMs() override;
+    QString loadedMode() const override;
+    void seekLoaded(qint64 targetMs) override;
     void load(const QString &path);
     void unload();
     void applyPendingSeek();
     void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
-    bool isLoaded(const QString &path) const { return !m_loaded.isEmpty() && m_loaded == path; }
     bool isReady() const;
 
     QMediaPlayer *m_player;
