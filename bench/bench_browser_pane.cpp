@@ -7,11 +7,11 @@
 // Run under a display; as root the engine needs QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox.
 //   bench_browser_pane [runs]
 #include "browser/BrowserComponent.h"
-#include "browser/BrowserPane.h"
-#include "browser/WebEngineBrowserModule.h"
-#include "platform/QtServices.h"
-#include "shell/LastRunFile.h"
-#include "shell/SettingsFolder.h"
+#include "browser/ui/BrowserPane.h"
+#include "browser/ui/WebEngineBrowserModule.h"
+#include "settings/LastRunFile.h"
+#include "settings/SettingsFolder.h"
+#include "widgets/QtServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

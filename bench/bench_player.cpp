@@ -16,9 +16,9 @@
 #include "player/Player.h"
 #include "player/PlayerTexts.h"
 #include "player/SongList.h"
-#include "player/SongListBox.h"
-#include "shell/LastRunFile.h"
-#include "shell/SettingsFolder.h"
+#include "player/ui/SongListBox.h"
+#include "settings/LastRunFile.h"
+#include "settings/SettingsFolder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,16 +10,16 @@
 //
 //   build-dir/bench/bench_player_cpu [seconds]
 
-#include "../tests/player/ToneFiles.h"
 #include "SilentServices.h"
 #include "platform/Services.h"
 #include "player/GstMediaDevice.h"
 #include "player/PlaybackController.h"
 #include "player/Player.h"
-#include "player/QtMediaDevice.h"
 #include "player/SongList.h"
-#include "shell/LastRunFile.h"
-#include "shell/SettingsFolder.h"
+#include "player/ToneFiles.h"
+#include "reference/QtMediaDevice.h"
+#include "settings/LastRunFile.h"
+#include "settings/SettingsFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

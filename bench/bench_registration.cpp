@@ -11,8 +11,8 @@
 #include "browser/RegistrationTexts.h"
 #include "browser/SiteAddresses.h"
 #include "platform/TextCodec.h"
-#include "shell/LastRunFile.h"
-#include "shell/SettingsFolder.h"
+#include "settings/LastRunFile.h"
+#include "settings/SettingsFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
+#include "app/Program.h"
+#include "app/SingleInstance.h"
 #include "app/StartupTrace.h"
-#include "platform/QtServices.h"
-#include "shell/MainWindow.h"
-#include "shell/SettingsFolder.h"
-#include "shell/SingleInstance.h"
+#include "settings/SettingsFolder.h"
+#include "widgets/QtServices.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -48,12 +48,12 @@ int main(int argc, char *argv[])
 
     QtServices services;
     SettingsFolder settings(folder, programFolder, &services.prompter());
-    MainWindow window(settings, services.services());
-    services.prompter().setParentWindow(&window);
+    Program program(settings, services.services());
+    services.prompter().setParentWindow(&program.window());
     if (StartupTrace::enabled())
-        new StartupTrace(&window);
-    window.startUp();
+        new StartupTrace(&program.window());
+    program.startUp();
     if (!notice.isEmpty())
-        QTimer::singleShot(0, &window, [&] { services.prompter().message(notice); });
+        QTimer::singleShot(0, &program.window(), [&] { services.prompter().message(notice); });
     return app.exec();
 }

@@ -76,15 +76,13 @@ void BrowserPaneController::completePage(bool documentRead, const QString &url,
     m_location = documentRead ? url : folderLocation();
     m_title = Addresses::displayTitle(m_location, title, documentRead);
     if (!documentRead) {
-        if (m_hooks.applyFolderViewMode)
-            m_hooks.applyFolderViewMode(*m_browser, m_location);
+        Q_EMIT folderLoaded(m_browser, m_location);
         m_folderViewMark = true;
     }
     if (Addresses::isPictureAddress(m_location))
         fitPicture();
-    if (m_location.contains(QFileInfo(m_paths.registrationPage).fileName()) &&
-        m_hooks.registrationPageStep)
-        m_hooks.registrationPageStep(*m_browser);
+    if (m_location.contains(QFileInfo(m_paths.registrationPage).fileName()))
+        Q_EMIT registrationPageLoaded(m_browser);
     applyBodyStyle();
     if (documentRead && isHtml)
         noteReadme(m_location);
@@ -127,7 +125,7 @@ void BrowserPaneController::goHome()
 {
     if (m_browser)
         m_browser->stop();
-    if (m_hooks.patrolNext && m_hooks.patrolNext())
+    if (m_patrol && m_patrol->goToNextLink())
         return;
     navigate(homeAddress());
 }
@@ -171,24 +169,24 @@ void BrowserPaneController::goOneLevelUp()
 void BrowserPaneController::openBookmark(int index)
 {
     const QList<BrowserPaneBookmarks::Shortcut> bookmarks =
-        m_hooks.bookmarkEntryText ? BrowserPaneBookmarks::parse(m_hooks.bookmarkEntryText())
-                                  : QList<BrowserPaneBookmarks::Shortcut>();
+        m_bookmarks ? BrowserPaneBookmarks::parse(m_bookmarks->bookmarkEntryText())
+                    : QList<BrowserPaneBookmarks::Shortcut>();
     if (index >= 0 && index < bookmarks.size())
         navigate(bookmarks.at(index).address);
 }
 
 void BrowserPaneController::patrolThisPage()
 {
-    if (m_hooks.patrolThisPage)
-        m_hooks.patrolThisPage();
+    if (m_patrol)
+        m_patrol->patrolPageShown();
 }
 
 BrowserPaneController::FolderMenuState BrowserPaneController::prepareFolderMenu()
 {
     FolderMenuState state;
-    if (m_hooks.bookmarkEntryText)
-        state.bookmarks = BrowserPaneBookmarks::parse(m_hooks.bookmarkEntryText());
-    state.patrolVisible = bool(m_hooks.patrolThisPage) && !m_folderViewMark;
+    if (m_bookmarks)
+        state.bookmarks = BrowserPaneBookmarks::parse(m_bookmarks->bookmarkEntryText());
+    state.patrolVisible = m_patrol && !m_folderViewMark;
     const QString focused = m_browser ? m_browser->focusedItemPath() : QString();
     state.oneLevelUpVisible = Addresses::offersOneLevelUp(focused);
     state.oneLevelUpEnabled = state.oneLevelUpVisible && Addresses::enablesOneLevelUp(focused);
@@ -273,7 +271,7 @@ void BrowserPaneController::resetHistory()
 
 QString BrowserPaneController::homeLabelMoveTip() const
 {
-    const QString patrol = m_hooks.patrolTip ? m_hooks.patrolTip() : QString();
+    const QString patrol = m_patrol ? m_patrol->tip() : QString();
     return patrol.isEmpty() ? texts::pane::homeLabelMoveTip() : patrol;
 }
 

@@ -4,7 +4,8 @@
 #include "browser/BrowserPaneBookmarks.h"
 #include "browser/InternetShortcut.h"
 #include "browser/PageHistory.h"
-#include "shell/LastRunFile.h"
+#include "browser/PatrolRoute.h"
+#include "settings/LastRunFile.h"
 
 #include <QObject>
 #include <QPointer>
@@ -30,25 +31,6 @@ public:
         QString programFolder;    // holds readme.htm
     };
 
-    // What other parts of the program do at the pane's request. Each may stay empty: the pane
-    // then does without it (no registration step, no patrol, no bookmark items, ...).
-    struct Hooks {
-        // After the registration page has loaded.
-        std::function<void(BrowserComponent &)> registrationPageStep;
-        // After a folder has loaded: choose its view mode.
-        std::function<void(BrowserComponent &, const QString &folder)> applyFolderViewMode;
-        // Going home while a patrol runs goes to its next link instead; true when it did.
-        std::function<bool()> patrolNext;
-        // The home label's tool tip while a patrol runs (empty when none runs).
-        std::function<QString()> patrolTip;
-        // The folder menu's patrol item; the item is offered only when this is set.
-        std::function<void()> patrolThisPage;
-        // A drop replaced the registration list: patrol stops.
-        std::function<void()> patrolOff;
-        // The entry text of the bookmark list whose bookmarks the folder menu offers.
-        std::function<QString()> bookmarkEntryText;
-    };
-
     // What the folder menu offers when it opens.
     struct FolderMenuState {
         bool oneLevelUpVisible = false;
@@ -60,7 +42,10 @@ public:
     BrowserPaneController(Services &services, LastRunFile::Values &lastRun, Paths paths,
                           QObject *parent = nullptr);
 
-    Hooks &hooks() { return m_hooks; }
+    // Without them the pane offers no patrol and no bookmark items.
+    void setPatrolRoute(PatrolRoute *route) { m_patrol = route; }
+    PatrolRoute *patrolRoute() const { return m_patrol; }
+    void setBookmarkSource(BookmarkSource *source) { m_bookmarks = source; }
     PageHistory &history() { return m_history; }
     const Paths &paths() const { return m_paths; }
 
@@ -126,6 +111,10 @@ Q_SIGNALS:
     // The program's manual is shown: the window is maximised; `layOut` the first time.
     void readmeShown(bool layOut);
     void homeAddressChanged(const QString &address);
+    // A local folder has been shown: its view mode may be chosen now.
+    void folderLoaded(kaede::BrowserComponent *browser, const QString &folder);
+    // The registration page has loaded: its own step may run now.
+    void registrationPageLoaded(kaede::BrowserComponent *browser);
     // Every step after a completed page has run.
     void pageCompleted(const QString &location);
 
@@ -139,7 +128,8 @@ private:
     Services &m_services;
     LastRunFile::Values &m_lastRun;
     Paths m_paths;
-    Hooks m_hooks;
+    PatrolRoute *m_patrol = nullptr;
+    BookmarkSource *m_bookmarks = nullptr;
     PageHistory m_history;
     InternetShortcut m_shortcuts;
     QPointer<BrowserComponent> m_browser;

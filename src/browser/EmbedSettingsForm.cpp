@@ -2,7 +2,7 @@
 
 #include "browser/RegistrationTexts.h"
 #include "platform/Services.h"
-#include "shell/LastRunFile.h"
+#include "settings/LastRunFile.h"
 
 #include <cmath>
 #include <limits>

@@ -6,6 +6,8 @@
 #include "platform/TextCodec.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 
 namespace kaede {
 
@@ -28,6 +30,36 @@ void replaceEach(QString &name, QChar character, const QString &replacement)
 } // namespace
 
 InternetShortcut::InternetShortcut(Services &services) : m_services(services) {}
+
+bool InternetShortcut::isShortcutFile(const QString &path)
+{
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    for (const QString &suffix : texts::pane::shortcutFileEndings())
+        if (name.endsWith(suffix, Qt::CaseSensitive))
+            return true;
+    return false;
+}
+
+QString InternetShortcut::readAddress(const QString &path, bool *ok, bool *complete)
+{
+    *ok = false;
+    if (complete)
+        *complete = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    *ok = true;
+    const QString text = TextCodec::decode(file.readAll());
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(lineEnd);
+    if (lines.size() < 2 || lines.at(1).isEmpty())
+        return {};
+    if (complete)
+        *complete = true;
+    const QString &line = lines.at(1);
+    const qsizetype equals = line.indexOf(u'=');
+    return equals < 0 ? line : line.mid(equals + 1);
+}
 
 QString InternetShortcut::fileNameFor(const QString &title)
 {

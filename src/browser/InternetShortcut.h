@@ -27,6 +27,14 @@ public:
     // each would start a line of its own in the file.
     static QByteArray fileText(const QString &address);
 
+    // A file read as a shortcut: only one whose own name ends in ".url" or ".URL". A picture in a
+    // folder named "my.url.pictures" or named "photo.url.jpg" is none.
+    static bool isShortcutFile(const QString &path);
+    // The address of a shortcut file: the text after the first "=" of its second line (the whole
+    // line when it has none). `ok` is false when the file cannot be opened, `complete` false when
+    // its second line is missing or empty.
+    static QString readAddress(const QString &path, bool *ok, bool *complete = nullptr);
+
     // Writes one shortcut; an existing file of that name is replaced. A name that lost its ".url"
     // beeps and writes nothing. Returns whether the file was written.
     bool write(const QString &title, const QString &address);

@@ -6,8 +6,8 @@
 #include "browser/RegistrationPage.h"
 #include "browser/RegistrationTexts.h"
 #include "platform/TextCodec.h"
-#include "shell/LastRunFile.h"
-#include "shell/SettingsFolder.h"
+#include "settings/LastRunFile.h"
+#include "settings/SettingsFolder.h"
 
 namespace kaede {
 

@@ -201,6 +201,16 @@ inline QString shortcutExtension()
 {
     return QStringLiteral(".url");
 }
+// The endings of a file read as a shortcut when dropped.
+inline QStringList shortcutFileEndings()
+{
+    return {QStringLiteral(".url"), QStringLiteral(".URL")};
+}
+// Followed directly by the path of a dropped shortcut file that could not be opened.
+inline QString badShortcutFileName()
+{
+    return QStringLiteral("ファイル名に不適切な文字が含まれてます");
+}
 inline QString shortcutNotWritten()
 {
     return QStringLiteral("デスクトップにショートカットを作成できませんでした｡");

@@ -1,8 +1,8 @@
 #include "browser/PlayerEmbedSettings.h"
 
 #include "browser/RegistrationTexts.h"
-#include "shell/LastRunFile.h"
-#include "shell/SettingsFolder.h"
+#include "settings/LastRunFile.h"
+#include "settings/SettingsFolder.h"
 
 namespace kaede {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/LineFile.h"
+#include "settings/LineFile.h"
 
 #include <QString>
 

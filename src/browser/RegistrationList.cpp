@@ -5,7 +5,7 @@
 #include "browser/RegistrationPrompt.h"
 #include "browser/RegistrationTexts.h"
 #include "platform/TextCodec.h"
-#include "shell/SettingsFolder.h"
+#include "settings/SettingsFolder.h"
 
 #include <QFileInfo>
 #include <QPointer>

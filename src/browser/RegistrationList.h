@@ -1,10 +1,10 @@
 #pragma once
 
 #include "browser/PlayerEmbedSettings.h"
+#include "browser/RegistrationEntry.h"
 #include "browser/SiteAddresses.h"
 #include "platform/Services.h"
-#include "player/RegistrationHandOver.h"
-#include "shell/LastRunFile.h"
+#include "settings/LastRunFile.h"
 
 #include <QList>
 #include <QObject>
@@ -19,7 +19,7 @@ class SettingsFolder;
 
 // The user's own list of sites, files, pictures and folders, shown as the generated page
 // "ブラウザ登録リスト.htm". Every change writes the two list files and the page at once.
-class RegistrationList : public QObject, public RegistrationHandOver {
+class RegistrationList : public QObject {
     Q_OBJECT
 public:
     // Entries held in memory; the list files keep only the first kSavedCount of them.
@@ -68,10 +68,12 @@ public:
     static QString lastComponent(const QString &address);
     static QString singleLine(const QString &text);
 
-    // RegistrationHandOver: what a drop of pictures, pages and shortcuts brings.
-    void keepPreviousRegistrationList() override;
-    void replaceRegistrations(const QList<RegistrationEntry> &entries) override;
-    void appendRegistrations(const QList<RegistrationEntry> &entries) override;
+    // What a drop of pictures, pages and shortcuts brings (see RegistrationFileHandOver): keep the
+    // list before the drop, then replace the list or append to it; each saves and reports
+    // `handedOver`.
+    void keepPreviousRegistrationList();
+    void replaceRegistrations(const QList<RegistrationEntry> &entries);
+    void appendRegistrations(const QList<RegistrationEntry> &entries);
 
     // The copy taken before a drop or a bookmark list replaced the list.
     const QList<RegistrationEntry> &previousEntries() const { return m_previous; }

@@ -35,11 +35,9 @@ QList<int> validRows(const QList<int> &selection, int count)
 
 } // namespace
 
-RegistrationListEditor::RegistrationListEditor(RegistrationList &list, Beeper &beeper,
-                                               bool &sortAscending)
-    : m_list(list), m_beeper(beeper), m_sortAscending(sortAscending)
+RegistrationListEditor::RegistrationListEditor(RegistrationList &list, Beeper &beeper)
+    : m_list(list), m_beeper(beeper)
 {
-    m_sortAscending = true;
 }
 
 QStringList RegistrationListEditor::lines(bool fullPath) const
@@ -185,12 +183,12 @@ QList<int> RegistrationListEditor::sortByName()
         order.append(i);
         keys.append(sortKey(entries.at(i).name, i));
     }
-    const bool ascending = m_sortAscending;
+    const bool ascending = m_sortDirection.isAscending();
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const int compared = keys.at(a).compare(keys.at(b), Qt::CaseInsensitive);
         return ascending ? compared < 0 : compared > 0;
     });
-    m_sortAscending = !ascending;
+    m_sortDirection.flip();
     applyOrder(order, {});
     return {};
 }

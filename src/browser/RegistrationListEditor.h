@@ -1,6 +1,7 @@
 #pragma once
 
-#include "player/RegistrationHandOver.h"
+#include "browser/RegistrationEntry.h"
+#include "platform/NameSortDirection.h"
 
 #include <QList>
 #include <QString>
@@ -18,9 +19,8 @@ class RegistrationList;
 // operation returns the rows to select afterwards (unchanged when it was refused with a beep).
 class RegistrationListEditor {
 public:
-    // `sortAscending` is the direction of the next name sort, shared with the bookmark window's
-    // name sorts; a new editor starts it ascending.
-    RegistrationListEditor(RegistrationList &list, Beeper &beeper, bool &sortAscending);
+    // The first name sort of a new editor is ascending; each further one reverses the direction.
+    RegistrationListEditor(RegistrationList &list, Beeper &beeper);
 
     RegistrationList &list() { return m_list; }
     // One line per entry: its name, or its address while full paths are shown.
@@ -56,7 +56,7 @@ private:
 
     RegistrationList &m_list;
     Beeper &m_beeper;
-    bool &m_sortAscending;
+    NameSortDirection m_sortDirection;
 };
 
 } // namespace kaede

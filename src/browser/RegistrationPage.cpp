@@ -3,7 +3,7 @@
 #include "browser/EmbedCodes.h"
 #include "browser/RegistrationPageEscape.h"
 #include "browser/RegistrationTexts.h"
-#include "shell/LastRunFile.h"
+#include "settings/LastRunFile.h"
 
 #include <algorithm>
 

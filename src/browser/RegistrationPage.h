@@ -1,8 +1,8 @@
 #pragma once
 
 #include "browser/PlayerEmbedSettings.h"
+#include "browser/RegistrationEntry.h"
 #include "browser/SiteAddresses.h"
-#include "player/RegistrationHandOver.h"
 
 #include <QList>
 #include <QSize>

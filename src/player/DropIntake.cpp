@@ -1,8 +1,6 @@
 #include "player/DropIntake.h"
 
-#include "platform/Services.h"
 #include "player/PreviousSongList.h"
-#include "player/RegistrationHandOver.h"
 #include "player/SongList.h"
 
 #include <QDirIterator>
@@ -13,9 +11,9 @@ namespace kaede {
 using DropRules::DropTarget;
 
 DropIntake::DropIntake(SongList &songs, PlaybackController &controller, PreviousSongList &previous,
-                       const LastRunFile::Values &options, Services &services)
-    : m_songs(songs), m_controller(controller), m_previous(previous), m_options(options),
-      m_registrationFiles(services.prompter, services.clipboard)
+                       const LastRunFile::Values &options, QObject *parent)
+    : QObject(parent), m_songs(songs), m_controller(controller), m_previous(previous),
+      m_options(options)
 {
 }
 
@@ -34,8 +32,8 @@ void DropIntake::replaceList(const QStringList &paths, DropTarget target)
     if (paths.isEmpty())
         return;
     m_previous.take(m_songs.paths());
-    if (target == DropTarget::ReplaceLabel && m_handOver)
-        m_handOver->keepPreviousRegistrationList();
+    if (target == DropTarget::ReplaceLabel)
+        Q_EMIT registrationListAboutToChange();
     const PlayerState before = pauseForDrop();
     const QStringList undo = m_songs.paths();
     const QList<int> selectionBefore = m_songs.selectedRows();
@@ -57,8 +55,8 @@ void DropIntake::replaceList(const QStringList &paths, DropTarget target)
         m_songs.save();
         returnTo(before);
     }
-    if (!intake.registrationFiles.isEmpty() && m_handOver)
-        m_registrationFiles.replace(intake.registrationFiles, *m_handOver);
+    if (!intake.registrationFiles.isEmpty())
+        Q_EMIT registrationFilesDropped(intake.registrationFiles, true);
 }
 
 void DropIntake::dropOnAddLabel(const QStringList &paths)
@@ -66,8 +64,7 @@ void DropIntake::dropOnAddLabel(const QStringList &paths)
     if (paths.isEmpty())
         return;
     m_previous.take(m_songs.paths());
-    if (m_handOver)
-        m_handOver->keepPreviousRegistrationList();
+    Q_EMIT registrationListAboutToChange();
     const PlayerState before = pauseForDrop();
     const int firstNew = m_songs.count();
     Intake intake;
@@ -79,8 +76,8 @@ void DropIntake::dropOnAddLabel(const QStringList &paths)
         m_songs.save();
         returnTo(before);
     }
-    if (!intake.registrationFiles.isEmpty() && m_handOver)
-        m_registrationFiles.append(intake.registrationFiles, *m_handOver);
+    if (!intake.registrationFiles.isEmpty())
+        Q_EMIT registrationFilesDropped(intake.registrationFiles, false);
 }
 
 void DropIntake::startNewSongs(int firstIndex)

@@ -2,40 +2,44 @@
 
 #include "player/DropRules.h"
 #include "player/PlaybackController.h"
-#include "player/RegistrationFileHandOver.h"
-#include "shell/LastRunFile.h"
+#include "settings/LastRunFile.h"
 
+#include <QObject>
 #include <QStringList>
 
 namespace kaede {
 
 class PreviousSongList;
-class RegistrationHandOver;
 class SongList;
-struct Services;
 
 // Songs come into the song list only by drops of files and folders, on the list itself (replaces
 // the list), on the browser pane's label "追加" (appends) and on its label "書換" (replaces the
 // list and the registration list). Dropped folders are read one level deep, in the order the file
 // system lists them; nothing is opened or measured while reading, so a folder of ten thousand
 // files is taken at once (the list keeps the first 3001 songs). Pictures, pages and Internet
-// shortcuts go to the browser's registration list.
+// shortcuts are handed on, as files, for the browser's registration list.
 //
 // While a drop is taken a playing song pauses; afterwards the player moves to the new songs or
 // goes back to what it was doing.
-class DropIntake {
+class DropIntake : public QObject {
+    Q_OBJECT
 public:
     DropIntake(SongList &songs, PlaybackController &controller, PreviousSongList &previous,
-               const LastRunFile::Values &options, Services &services);
-
-    // Where pictures, pages and shortcuts go; none until the browser is there.
-    void setRegistrationHandOver(RegistrationHandOver *handOver) { m_handOver = handOver; }
+               const LastRunFile::Values &options, QObject *parent = nullptr);
 
     // Each takes the dropped items as full paths in drop order; an empty list (a drop of text,
     // not of files) changes nothing.
     void dropOnList(const QStringList &paths);
     void dropOnAddLabel(const QStringList &paths);
     void dropOnReplaceLabel(const QStringList &paths);
+
+Q_SIGNALS:
+    // A drop on a label is about to hand files over: the registration list is kept as it is now,
+    // for the "変更前" restore.
+    void registrationListAboutToChange();
+    // Pictures, pages and Internet shortcuts of a drop, in drop order: they replace the
+    // registration list (a drop on the list or on "書換") or are appended to it (on "追加").
+    void registrationFilesDropped(const QStringList &files, bool replace);
 
 private:
     struct Intake {
@@ -55,8 +59,6 @@ private:
     PlaybackController &m_controller;
     PreviousSongList &m_previous;
     const LastRunFile::Values &m_options;
-    RegistrationFileHandOver m_registrationFiles;
-    RegistrationHandOver *m_handOver = nullptr;
 };
 
 } // namespace kaede

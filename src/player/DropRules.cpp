@@ -68,15 +68,6 @@ bool isFolderRegistrationFile(const QString &path)
     return containsAny(path, folderRegistrationPieces());
 }
 
-bool isInternetShortcut(const QString &path)
-{
-    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    for (const QString &suffix : playerTexts::shortcutPieces())
-        if (name.endsWith(suffix, Qt::CaseSensitive))
-            return true;
-    return false;
-}
-
 bool fitsListFile(const QString &path)
 {
     return !path.isEmpty() && !path.contains(u'\n') && !path.contains(u'\r');

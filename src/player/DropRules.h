@@ -17,12 +17,6 @@ bool isDroppedRegistrationFile(const QString &path, DropTarget target);
 bool isFolderSong(const QString &path);
 bool isFolderRegistrationFile(const QString &path);
 
-// A collected registration file that is read as an Internet shortcut, taking its address from the
-// file and deleting the file afterwards. Only a file whose own name ends in ".url" or ".URL" is
-// one: a picture in a folder named "my.url.pictures" or named "photo.url.jpg" is registered by its
-// path and never deleted.
-bool isInternetShortcut(const QString &path);
-
 // A path with a line break cannot be written into a one-path-per-line list file.
 bool fitsListFile(const QString &path);
 

@@ -21,12 +21,12 @@ double roundToOneDecimal(double seconds)
 
 PlaybackController::PlaybackController(MediaCommands &media, SongList &songs,
                                        const LastRunFile::Values &options, Beeper &beeper,
-                                       QObject *parent)
-    : QObject(parent), m_media(media), m_songs(songs), m_options(options), m_beeper(beeper)
+                                       Clock &clock, QObject *parent)
+    : QObject(parent), m_media(media), m_songs(songs), m_options(options), m_beeper(beeper),
+      m_pollTimer(clock.createTicker())
 {
-    m_pollTimer.setObjectName(QStringLiteral("Timer1"));
-    m_pollTimer.setInterval(kPollIntervalMs);
-    connect(&m_pollTimer, &QTimer::timeout, this, &PlaybackController::poll);
+    m_pollTimer->setObjectName(QStringLiteral("Timer1"));
+    connect(m_pollTimer.get(), &Ticker::timeout, this, &PlaybackController::poll);
 }
 
 QString PlaybackController::stateName(PlayerState state)
@@ -46,9 +46,9 @@ void PlaybackController::setState(PlayerState state)
 {
     const bool playing = state == PlayerState::Playing;
     if (playing)
-        m_pollTimer.start();
+        m_pollTimer->start(kPollIntervalMs);
     else
-        m_pollTimer.stop();
+        m_pollTimer->stop();
     Q_EMIT trayPlayCaptionChanged(playing ? playerTexts::trayPauseCaption()
                                           : playerTexts::trayPlayCaption());
     if (m_state == state)

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "player/RandomSource.h"
-#include "shell/LastRunFile.h"
+#include "settings/LastRunFile.h"
 
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QTimer>
+
+#include <memory>
 
 namespace kaede {
 
@@ -44,7 +46,7 @@ public:
     static constexpr double kEndedLineEnds[2] = {-100, -200};
 
     PlaybackController(MediaCommands &media, SongList &songs, const LastRunFile::Values &options,
-                       Beeper &beeper, QObject *parent = nullptr);
+                       Beeper &beeper, Clock &clock = Clock::system(), QObject *parent = nullptr);
 
     PlayerState state() const { return m_state; }
     static QString stateName(PlayerState state);
@@ -53,7 +55,7 @@ public:
     // Seconds, as the poll last read it; kept over stop and pause.
     double position() const { return m_position; }
     void restorePosition(double seconds) { m_position = seconds; }
-    bool isPolling() const { return m_pollTimer.isActive(); }
+    bool isPolling() const { return m_pollTimer->isActive(); }
     double lineEnd(Bar bar) const { return m_lineEnds[bar]; }
     double barWidth(Bar bar) const { return m_barWidths[bar]; }
     void setBarWidth(Bar bar, double twips) { m_barWidths[bar] = twips; }
@@ -121,7 +123,7 @@ private:
     SongList &m_songs;
     const LastRunFile::Values &m_options;
     Beeper &m_beeper;
-    QTimer m_pollTimer;
+    std::unique_ptr<Ticker> m_pollTimer;
     RandomSource m_random;
 
     PlayerState m_state = PlayerState::Stopped;

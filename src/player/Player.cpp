@@ -10,27 +10,26 @@
 namespace kaede {
 
 Player::Player(SettingsFolder &settings, LastRunFile::Values &values, Services &services,
-               std::unique_ptr<MediaDevice> device, QObject *parent)
+               std::unique_ptr<MediaDevice> device, Clock &clock, QObject *parent)
     : QObject(parent), m_values(values), m_device(std::move(device)),
       m_media(std::make_unique<MediaCommands>(*m_device)),
       m_songs(new SongList(settings, values, m_sortDirection, services.beeper, services.clipboard,
                            this)),
-      m_controller(new PlaybackController(*m_media, *m_songs, values, services.beeper, this)),
+      m_controller(
+          new PlaybackController(*m_media, *m_songs, values, services.beeper, clock, this)),
       m_resume(std::make_unique<Resume>(*m_controller, *m_songs, values)),
-      m_drops(std::make_unique<DropIntake>(*m_songs, *m_controller, m_previousSongList, values,
-                                           services))
+      m_drops(new DropIntake(*m_songs, *m_controller, m_previousSongList, values, this))
 {
+    connect(m_drops, &DropIntake::registrationListAboutToChange, this,
+            &Player::registrationListAboutToChange);
+    connect(m_drops, &DropIntake::registrationFilesDropped, this,
+            &Player::registrationFilesDropped);
 }
 
 Player::~Player()
 {
     // Silence before the device goes away.
     m_controller->stop();
-}
-
-void Player::setRegistrationHandOver(RegistrationHandOver *handOver)
-{
-    m_drops->setRegistrationHandOver(handOver);
 }
 
 void Player::loadSongList()

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "player/NameSortDirection.h"
+#include "platform/Clock.h"
+#include "platform/NameSortDirection.h"
 #include "player/PreviousSongList.h"
 #include "player/Resume.h"
-#include "shell/LastRunFile.h"
+#include "settings/LastRunFile.h"
 
 #include <QObject>
 #include <QStringList>
@@ -16,7 +17,6 @@ class DropIntake;
 class MediaCommands;
 class MediaDevice;
 class PlaybackController;
-class RegistrationHandOver;
 class ResumeAsker;
 class SettingsFolder;
 class SongList;
@@ -30,8 +30,10 @@ struct Services;
 class Player : public QObject {
     Q_OBJECT
 public:
+    // `clock` drives the playback poll.
     Player(SettingsFolder &settings, LastRunFile::Values &values, Services &services,
-           std::unique_ptr<MediaDevice> device, QObject *parent = nullptr);
+           std::unique_ptr<MediaDevice> device, Clock &clock = Clock::system(),
+           QObject *parent = nullptr);
     ~Player() override;
 
     SongList &songList() { return *m_songs; }
@@ -42,8 +44,6 @@ public:
     MediaDevice &device() { return *m_device; }
     PreviousSongList &previousSongList() { return m_previousSongList; }
     NameSortDirection &nameSortDirection() { return m_sortDirection; }
-
-    void setRegistrationHandOver(RegistrationHandOver *handOver);
 
     // Start-up: after "前回.txt" has been applied, read "リスト.txt"; the current index and the
     // position come from the last-run values.
@@ -64,6 +64,11 @@ public:
     // "曲リストの初期化" of the reset menu.
     void clearSongList();
 
+Q_SIGNALS:
+    // What a drop hands to the browser's registration list (see DropIntake).
+    void registrationListAboutToChange();
+    void registrationFilesDropped(const QStringList &files, bool replace);
+
 private:
     LastRunFile::Values &m_values;
     std::unique_ptr<MediaDevice> m_device;
@@ -73,7 +78,7 @@ private:
     SongList *m_songs;
     PlaybackController *m_controller;
     std::unique_ptr<Resume> m_resume;
-    std::unique_ptr<DropIntake> m_drops;
+    DropIntake *m_drops;
 };
 
 } // namespace kaede

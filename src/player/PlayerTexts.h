@@ -286,11 +286,4 @@ inline QString longPagePiece()
     return QStringLiteral(".html");
 }
 
-// --- Dropped Internet shortcuts.
-// Followed directly by the path of the shortcut file that could not be opened.
-inline QString badShortcutFileName()
-{
-    return QStringLiteral("ファイル名に不適切な文字が含まれてます");
-}
-
 } // namespace kaede::playerTexts

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/LastRunFile.h"
+#include "settings/LastRunFile.h"
 
 namespace kaede {
 

@@ -1,10 +1,10 @@
 #include "player/SongList.h"
 
+#include "platform/NameSortDirection.h"
 #include "platform/Services.h"
-#include "player/NameSortDirection.h"
 #include "player/PlayerTexts.h"
 #include "player/SongPath.h"
-#include "shell/SettingsFolder.h"
+#include "settings/SettingsFolder.h"
 
 #include <QSet>
 

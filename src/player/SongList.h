@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/LastRunFile.h"
+#include "settings/LastRunFile.h"
 
 #include <QList>
 #include <QObject>

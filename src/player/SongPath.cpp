@@ -1,33 +1,14 @@
 #include "player/SongPath.h"
 
+#include "platform/PathNames.h"
 #include "player/PlayerTexts.h"
 
 namespace kaede::SongPath {
 
 namespace {
 
-QStringView fileNameOf(QStringView path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
-
-QStringView baseNameOf(QStringView path)
-{
-    const QStringView name = fileNameOf(path);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot < 0 ? name : name.left(dot);
-}
-
-QStringView folderNameOf(QStringView path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (slash < 0)
-        return {};
-    if (slash == 0)
-        return path.left(1); // the root
-    const qsizetype before = path.lastIndexOf(u'/', slash - 1);
-    return path.mid(before + 1, slash - before - 1);
-}
+using PathNames::baseNameOf;
+using PathNames::folderNameOf;
 
 // Folder name, separator, base name, built in one allocation: a list of 3001 rows is rebuilt
 // after every edit.
@@ -44,16 +25,6 @@ QString joined(QStringView path, const QString &separator, bool withFolderName)
 }
 
 } // namespace
-
-QString baseName(const QString &path)
-{
-    return baseNameOf(path).toString();
-}
-
-QString folderName(const QString &path)
-{
-    return folderNameOf(path).toString();
-}
 
 QString rowText(const QString &path, bool withFolderName)
 {

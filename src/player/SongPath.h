@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PathNames.h"
+
 #include <QString>
 
 // How a song's full path is shown: its base name, the name of its folder, the row of the list and
@@ -7,10 +9,8 @@
 // rows is built without a single file-system call.
 namespace kaede::SongPath {
 
-// The file name without its folder and without its last extension ("a.b.mp3" gives "a.b").
-QString baseName(const QString &path);
-// The name of the folder that directly holds the file; "/" for a file at the root.
-QString folderName(const QString &path);
+using PathNames::baseName;
+using PathNames::folderName;
 // The list row: folder name, two ideographic spaces, base name; or the base name alone.
 QString rowText(const QString &path, bool withFolderName);
 // The sample label: folder name, two spaces, base name; or the base name alone.

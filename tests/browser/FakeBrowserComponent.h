@@ -7,7 +7,6 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 namespace kaede::test {
 
@@ -22,16 +21,8 @@ public:
         QString focusedItem; // the focused item of a folder view
     };
 
-    // The widget is made on first use, so that tests without a window need no widgets at all.
-    explicit FakeBrowserComponent(QWidget *parent = nullptr) : m_parent(parent) {}
-    ~FakeBrowserComponent() override { delete m_widget; }
-
-    QWidget *widget() override
-    {
-        if (!m_widget)
-            m_widget = new QWidget(m_parent);
-        return m_widget;
-    }
+    // No widget: the pane's rules are tested without a window.
+    QWidget *widget() override { return nullptr; }
 
     void navigate(const QString &address) override
     {
@@ -140,9 +131,6 @@ private:
     {
         QMetaObject::invokeMethod(this, f, Qt::QueuedConnection);
     }
-
-    QWidget *m_parent;
-    QPointer<QWidget> m_widget;
 };
 
 } // namespace kaede::test

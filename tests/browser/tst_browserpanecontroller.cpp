@@ -1,8 +1,8 @@
 // The rules of the browser pane without a window: the steps after a completed page, the folder
 // and add menus, the home address, pictures fitted to the pane, and pages that cannot be read.
-#include "FakeBrowserComponent.h"
 #include "browser/BrowserPaneAddresses.h"
 #include "browser/BrowserPaneController.h"
+#include "browser/FakeBrowserComponent.h"
 #include "browser/InternetShortcut.h"
 #include "browser/PaneTexts.h"
 #include "support/FakeServices.h"
@@ -26,6 +26,22 @@ QString bookmark(const QString &address, const QString &name)
     return QStringLiteral("εζ01ηθ") + address + QStringLiteral("εζ02ηθ") + name +
            QStringLiteral("εζ03ηθ");
 }
+
+struct TestPatrol final : PatrolRoute {
+    bool goToNextLink() override { return patrolling; }
+    QString tip() const override { return tipText; }
+    void patrolPageShown() override { ++started; }
+    void stop() override { patrolling = false; }
+    bool patrolling = false;
+    QString tipText;
+    int started = 0;
+};
+
+struct TestBookmarks final : BookmarkSource {
+    explicit TestBookmarks(const QString &text) : text(text) {}
+    QString bookmarkEntryText() const override { return text; }
+    const QString &text;
+};
 
 } // namespace
 
@@ -187,15 +203,13 @@ void BrowserPaneControllerTest::titlesPicturesAndShortcutsByTheirFileName()
 
 void BrowserPaneControllerTest::runsTheRegistrationStepOnTheRegistrationPage()
 {
-    int steps = 0;
-    m_pane->hooks().registrationPageStep = [&](BrowserComponent &browser) {
-        QCOMPARE(&browser, static_cast<BrowserComponent *>(m_browser.get()));
-        ++steps;
-    };
+    QSignalSpy steps(m_pane.get(), &BrowserPaneController::registrationPageLoaded);
     completeWeb("https://a.invalid/", "Other");
-    QCOMPARE(steps, 0);
+    QCOMPARE(steps.size(), 0);
     completeWeb("file://" + kRegistrationPage, "list");
-    QCOMPARE(steps, 1);
+    QCOMPARE(steps.size(), 1);
+    QCOMPARE(steps[0][0].value<BrowserComponent *>(),
+             static_cast<BrowserComponent *>(m_browser.get()));
 }
 
 void BrowserPaneControllerTest::marksTheManualOnce()
@@ -216,14 +230,12 @@ void BrowserPaneControllerTest::marksTheManualOnce()
 
 void BrowserPaneControllerTest::takesAFolderViewAsTheFolderShown()
 {
-    QString ruleFolder;
-    m_pane->hooks().applyFolderViewMode = [&](BrowserComponent &, const QString &folder) {
-        ruleFolder = folder;
-    };
+    QSignalSpy ruleFolder(m_pane.get(), &BrowserPaneController::folderLoaded);
     QSignalSpy done(m_pane.get(), &BrowserPaneController::pageCompleted);
     m_browser->completeFolder("/music/jazz", "/music/jazz/a.mp3");
     QVERIFY(done.wait(2000));
-    QCOMPARE(ruleFolder, QString("/music/jazz"));
+    QCOMPARE(ruleFolder.size(), 1);
+    QCOMPARE(ruleFolder[0][1].toString(), QString("/music/jazz"));
     QVERIFY(m_pane->folderViewMark());
     QCOMPARE(m_pane->currentLocation(), QString("/music/jazz"));
     QCOMPARE(m_pane->history().entry(1), (PageHistory::Entry{"/music/jazz", "jazz"}));
@@ -308,8 +320,10 @@ void BrowserPaneControllerTest::goesHomeOrToTheNextPatrolLink()
 {
     m_pane->goHome();
     QCOMPARE(m_browser->calls, (QStringList{"stop", "navigate " + m_lastRun.homeAddress}));
-    bool patrolling = true;
-    m_pane->hooks().patrolNext = [&] { return patrolling; };
+    TestPatrol patrol;
+    patrol.patrolling = true;
+    m_pane->setPatrolRoute(&patrol);
+    bool &patrolling = patrol.patrolling;
     m_browser->calls.clear();
     m_pane->goHome();
     QCOMPARE(m_browser->calls, QStringList{"stop"});
@@ -438,7 +452,8 @@ void BrowserPaneControllerTest::offersUpToEightBookmarks()
     QString text;
     for (int i = 0; i < 9; ++i)
         text += bookmark(QString("https://b%1.invalid/").arg(i), QString("Mark %1").arg(i));
-    m_pane->hooks().bookmarkEntryText = [&] { return text; };
+    TestBookmarks source{text};
+    m_pane->setBookmarkSource(&source);
     const auto bookmarks = m_pane->prepareFolderMenu().bookmarks;
     QCOMPARE(bookmarks.size(), 8);
     QCOMPARE(bookmarks[7], (BrowserPaneBookmarks::Shortcut{"https://b7.invalid/", "Mark 7"}));
@@ -458,11 +473,11 @@ void BrowserPaneControllerTest::offersPatrolOnlyForPagesWhenWired()
 {
     completeWeb("https://a.invalid/", "A");
     QVERIFY(!m_pane->prepareFolderMenu().patrolVisible);
-    int patrols = 0;
-    m_pane->hooks().patrolThisPage = [&] { ++patrols; };
+    TestPatrol patrol;
+    m_pane->setPatrolRoute(&patrol);
     QVERIFY(m_pane->prepareFolderMenu().patrolVisible);
     m_pane->patrolThisPage();
-    QCOMPARE(patrols, 1);
+    QCOMPARE(patrol.started, 1);
     QSignalSpy done(m_pane.get(), &BrowserPaneController::pageCompleted);
     m_browser->completeFolder("/music", "/music/a.mp3");
     QVERIFY(done.wait(2000));
@@ -492,10 +507,11 @@ void BrowserPaneControllerTest::makesAShortcutOfTheCurrentPage()
 void BrowserPaneControllerTest::tellsThePatrolInTheHomeTip()
 {
     QCOMPARE(m_pane->homeLabelMoveTip(), texts::pane::homeLabelMoveTip());
-    QString patrol = "patrolling 3/10";
-    m_pane->hooks().patrolTip = [&] { return patrol; };
-    QCOMPARE(m_pane->homeLabelMoveTip(), patrol);
-    patrol.clear();
+    TestPatrol route;
+    route.tipText = "patrolling 3/10";
+    m_pane->setPatrolRoute(&route);
+    QCOMPARE(m_pane->homeLabelMoveTip(), route.tipText);
+    route.tipText.clear();
     QCOMPARE(m_pane->homeLabelMoveTip(), texts::pane::homeLabelMoveTip());
 }
 

@@ -2,7 +2,7 @@
 
 #include "browser/EmbedCodes.h"
 #include "browser/EmbedSettingsForm.h"
-#include "tst_registration_support.h"
+#include "browser/tst_registration_support.h"
 
 #include <QTest>
 

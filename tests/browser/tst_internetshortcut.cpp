@@ -26,6 +26,8 @@ private Q_SLOTS:
     void twoShortcutsOfOneNameLeaveTheLaterOne();
     void makesAMissingDesktopFolder();
     void reportsADesktopThatCannotBeWrittenOnce();
+    void onlyShortcutFileNamesAreReadAsShortcuts_data();
+    void onlyShortcutFileNamesAreReadAsShortcuts();
 
 private:
     QString desktopFile(const QString &name) const
@@ -43,6 +45,23 @@ void InternetShortcutTest::init()
     QVERIFY(m_desktop->isValid());
     m_services = std::make_unique<kaede::test::FakeServices>();
     m_services->desktop.folder = m_desktop->path();
+}
+
+void InternetShortcutTest::onlyShortcutFileNamesAreReadAsShortcuts_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("shortcut");
+    QTest::newRow("shortcut") << "/d/Site.url" << true;
+    QTest::newRow("upper-case shortcut") << "/d/SITE.URL" << true;
+    QTest::newRow("picture in a .url folder") << "/d/my.url.pics/p.jpg" << false;
+    QTest::newRow("picture with .url in its name") << "/d/photo.url.jpg" << false;
+}
+
+void InternetShortcutTest::onlyShortcutFileNamesAreReadAsShortcuts()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, shortcut);
+    QCOMPARE(InternetShortcut::isShortcutFile(path), shortcut);
 }
 
 void InternetShortcutTest::cleansTheFileName_data()

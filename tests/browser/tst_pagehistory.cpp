@@ -1,7 +1,7 @@
 // The pane's own page history: what is recorded, the arrows, the back and forward menus. Driven
 // through the pane's rules with a browser that completes pages when the test says so.
-#include "FakeBrowserComponent.h"
 #include "browser/BrowserPaneController.h"
+#include "browser/FakeBrowserComponent.h"
 #include "browser/PageHistory.h"
 #include "support/FakeServices.h"
 

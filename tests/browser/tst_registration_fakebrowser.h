@@ -5,19 +5,23 @@
 #include "browser/BrowserComponent.h"
 
 #include <QStringList>
+#ifdef QT_WIDGETS_LIB
 #include <QWidget>
+#endif
 
 namespace kaede::test {
 
 class FakeBrowser final : public BrowserComponent {
 public:
-    // The widget is made on first use, so model tests run without a display.
+    // Tests of the windows get a plain widget to lay out; tests of the models get none.
     explicit FakeBrowser(QWidget *parent = nullptr) : m_parent(parent) {}
 
     QWidget *widget() override
     {
+#ifdef QT_WIDGETS_LIB
         if (!m_widget)
             m_widget = new QWidget(m_parent);
+#endif
         return m_widget;
     }
     void navigate(const QString &address) override
@@ -25,20 +29,41 @@ public:
         navigations.append(address);
         Q_EMIT documentComplete(address);
     }
-    bool goBack() override { return false; }
-    bool goForward() override { return false; }
+    bool goBack() override
+    {
+        return false;
+    }
+    bool goForward() override
+    {
+        return false;
+    }
     void refresh() override {}
     void stop() override {}
     void setSilent(bool) override {}
-    QString locationUrl() const override { return navigations.value(navigations.size() - 1); }
-    QString locationName() const override { return {}; }
-    void readDocument(std::function<void(bool, DocumentInfo)> done) override { done(false, {}); }
+    QString locationUrl() const override
+    {
+        return navigations.value(navigations.size() - 1);
+    }
+    QString locationName() const override
+    {
+        return {};
+    }
+    void readDocument(std::function<void(bool, DocumentInfo)> done) override
+    {
+        done(false, {});
+    }
     void setFieldValue(const QString &, const QString &) override {}
     void clickNamed(const QString &) override {}
     void clickInput(int) override {}
     void submitForm(int) override {}
-    void readLinks(std::function<void(bool, QList<Link>)> done) override { done(false, {}); }
-    void readFrameBody(int, std::function<void(bool, QString)> done) override { done(false, {}); }
+    void readLinks(std::function<void(bool, QList<Link>)> done) override
+    {
+        done(false, {});
+    }
+    void readFrameBody(int, std::function<void(bool, QString)> done) override
+    {
+        done(false, {});
+    }
     void readFrameLinks(int, std::function<void(bool, QList<Link>)> done) override
     {
         done(false, {});
@@ -47,17 +72,32 @@ public:
     {
         done(imageSize.isValid(), imageSize);
     }
-    void setImageZoom(double factor) override { zooms.append(factor); }
+    void setImageZoom(double factor) override
+    {
+        zooms.append(factor);
+    }
     void setBackgroundColor(const QString &) override {}
-    void readClientSize(std::function<void(bool, QSize)> done) override { done(false, {}); }
+    void readClientSize(std::function<void(bool, QSize)> done) override
+    {
+        done(false, {});
+    }
     void setBodyStyle(const QString &overflow, const QString &, const QString &) override
     {
         overflows.append(overflow);
     }
-    bool isFolderView() const override { return false; }
-    QString focusedItemPath() const override { return {}; }
+    bool isFolderView() const override
+    {
+        return false;
+    }
+    QString focusedItemPath() const override
+    {
+        return {};
+    }
     void setFolderViewMode(int) override {}
-    int folderViewMode() const override { return 0; }
+    int folderViewMode() const override
+    {
+        return 0;
+    }
 
     QStringList navigations;
     QStringList overflows;

@@ -9,8 +9,8 @@
 #include "browser/RegistrationTexts.h"
 #include "browser/SiteAddresses.h"
 #include "platform/TextCodec.h"
-#include "shell/LastRunFile.h"
-#include "shell/SettingsFolder.h"
+#include "settings/LastRunFile.h"
+#include "settings/SettingsFolder.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 

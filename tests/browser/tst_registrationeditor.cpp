@@ -1,7 +1,7 @@
 // Editing the registration list entry by entry: moves, deletes, the name sort and the menu items.
 
 #include "browser/RegistrationListEditor.h"
-#include "tst_registration_support.h"
+#include "browser/tst_registration_support.h"
 
 #include <QTest>
 
@@ -26,8 +26,7 @@ QString order(const RegistrationList &list)
 }
 
 struct EditorBed : RegistrationBed {
-    bool ascending = false;
-    RegistrationListEditor editor{*list, fakes.beeper, ascending};
+    RegistrationListEditor editor{*list, fakes.beeper};
 };
 
 } // namespace
@@ -127,7 +126,6 @@ private Q_SLOTS:
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
         EditorBed bed;
-        QVERIFY(bed.ascending); // a new editor sorts ascending first
         bed.list->setEntries(entries);
         QCOMPARE(bed.editor.sortByName(), QList<int>());
         QCOMPARE(bed.list->addresses(), first);

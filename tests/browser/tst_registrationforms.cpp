@@ -3,7 +3,7 @@
 #include "browser/PageSourceDialogSize.h"
 #include "browser/PageSourceForm.h"
 #include "browser/RegisterPageForm.h"
-#include "tst_registration_support.h"
+#include "browser/tst_registration_support.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // dropped paths, clearing, and what a drop hands over.
 
 #include "browser/RegistrationPage.h"
-#include "tst_registration_fakebrowser.h"
-#include "tst_registration_support.h"
+#include "browser/tst_registration_fakebrowser.h"
+#include "browser/tst_registration_support.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -336,7 +336,7 @@ private Q_SLOTS:
         RegistrationBed bed;
         bed.list->setEntries({{"/old", "old"}});
         QSignalSpy handedOver(bed.list.get(), &RegistrationList::handedOver);
-        RegistrationHandOver &handOver = *bed.list;
+        RegistrationList &handOver = *bed.list;
 
         handOver.keepPreviousRegistrationList();
         handOver.appendRegistrations({{"/p/a.jpg", "a"}});

@@ -3,7 +3,7 @@
 #include "browser/EmbedCodes.h"
 #include "browser/RegistrationPage.h"
 #include "browser/RegistrationPageEscape.h"
-#include "tst_registration_support.h"
+#include "browser/tst_registration_support.h"
 
 #include <QTest>
 

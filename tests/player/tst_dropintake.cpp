@@ -1,13 +1,12 @@
+#include "platform/DroppedPaths.h"
 #include "player/DropIntake.h"
 #include "player/DropRules.h"
-#include "player/DroppedPaths.h"
 #include "player/FakeMediaDevice.h"
 #include "player/PlaybackController.h"
 #include "player/Player.h"
 #include "player/PlayerTexts.h"
-#include "player/RegistrationHandOver.h"
 #include "player/SongList.h"
-#include "shell/SettingsFolder.h"
+#include "settings/SettingsFolder.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 
@@ -25,20 +24,21 @@ namespace texts = kaede::playerTexts;
 
 namespace {
 
-class RecordingHandOver final : public RegistrationHandOver {
-public:
-    void keepPreviousRegistrationList() override { ++keptPrevious; }
-    void replaceRegistrations(const QList<RegistrationEntry> &entries) override
-    {
-        replaced.append(entries);
-    }
-    void appendRegistrations(const QList<RegistrationEntry> &entries) override
-    {
-        appended.append(entries);
-    }
+// What the player hands to the registration list, as the browser would receive it.
+struct HandOverRecord {
     int keptPrevious = 0;
-    QList<QList<RegistrationEntry>> replaced;
-    QList<QList<RegistrationEntry>> appended;
+    QList<QStringList> replaced;
+    QList<QStringList> appended;
+
+    void listen(Player &player)
+    {
+        QObject::connect(&player, &Player::registrationListAboutToChange, &player,
+                         [this] { ++keptPrevious; });
+        QObject::connect(&player, &Player::registrationFilesDropped, &player,
+                         [this](const QStringList &files, bool replace) {
+                             (replace ? replaced : appended).append(files);
+                         });
+    }
 };
 
 struct Fixture {
@@ -49,12 +49,12 @@ struct Fixture {
     test::FakeServices services;
     test::FakeMediaDevice *device = new test::FakeMediaDevice;
     Player player{settings, options, services.services, std::unique_ptr<MediaDevice>(device)};
-    RecordingHandOver handOver;
+    HandOverRecord handOver;
 
     Fixture()
     {
         QDir().mkpath(files);
-        player.setRegistrationHandOver(&handOver);
+        handOver.listen(player);
     }
     SongList &list() { return player.songList(); }
     PlaybackController &controller() { return player.controller(); }
@@ -90,11 +90,11 @@ struct Fixture {
     }
 };
 
-QStringList entryNames(const QList<RegistrationEntry> &entries)
+QStringList fileNames(const QStringList &paths)
 {
     QStringList names;
-    for (const RegistrationEntry &entry : entries)
-        names.append(entry.name);
+    for (const QString &path : paths)
+        names.append(QFileInfo(path).fileName());
     return names;
 }
 
@@ -150,22 +150,6 @@ private Q_SLOTS:
         QVERIFY(!DroppedPaths::carriesFiles(nullptr));
     }
 
-    void onlyShortcutFileNamesAreReadAsShortcuts_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("shortcut");
-        QTest::newRow("shortcut") << "/d/Site.url" << true;
-        QTest::newRow("upper-case shortcut") << "/d/SITE.URL" << true;
-        QTest::newRow("picture in a .url folder") << "/d/my.url.pics/p.jpg" << false;
-        QTest::newRow("picture with .url in its name") << "/d/photo.url.jpg" << false;
-    }
-    void onlyShortcutFileNamesAreReadAsShortcuts()
-    {
-        QFETCH(QString, path);
-        QFETCH(bool, shortcut);
-        QCOMPARE(DropRules::isInternetShortcut(path), shortcut);
-    }
-
     void aFolderOnTheListTakesItsOwnSongs()
     {
         Fixture f;
@@ -179,8 +163,7 @@ private Q_SLOTS:
         QCOMPARE(f.player.previousSongList().paths(), QStringList{"/old/one.mp3"});
         QCOMPARE(f.handOver.keptPrevious, 0);
         QCOMPARE(f.handOver.replaced.size(), 1);
-        QCOMPARE(entryNames(f.handOver.replaced.at(0)), QStringList{"c"});
-        QCOMPARE(f.handOver.replaced.at(0).at(0).address, QDir(f.files).filePath("album/c.jpg"));
+        QCOMPARE(f.handOver.replaced.at(0), QStringList{QDir(f.files).filePath("album/c.jpg")});
         // The first new song is current and plays; the list file holds the new list.
         QCOMPARE(f.list().currentIndex(), 0);
         QCOMPARE(f.controller().state(), PlayerState::Playing);
@@ -225,7 +208,7 @@ private Q_SLOTS:
         QCOMPARE(f.controller().state(), PlayerState::Paused);
         QCOMPARE(f.handOver.keptPrevious, 1);
         QCOMPARE(f.handOver.replaced.size(), 1);
-        QCOMPARE(entryNames(f.handOver.replaced.at(0)), QStringList{"c"});
+        QCOMPARE(fileNames(f.handOver.replaced.at(0)), QStringList{"c.jpg"});
     }
 
     void picturesOnTheAddLabelLeaveTheSongPlaying()
@@ -237,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(f.controller().state(), PlayerState::Playing);
         QCOMPARE(f.device->started, QStringList{"/old/two.mp3"}); // not started again
         QCOMPARE(f.handOver.appended.size(), 1);
-        QCOMPARE(entryNames(f.handOver.appended.at(0)), (QStringList{"p", "q"}));
+        QCOMPARE(fileNames(f.handOver.appended.at(0)), (QStringList{"p.png", "q.GIF"}));
         QCOMPARE(f.player.previousSongList().paths().size(), 2);
     }
 
@@ -278,46 +261,15 @@ private Q_SLOTS:
         QVERIFY(f.handOver.replaced.isEmpty());
     }
 
-    void aShortcutOnTheAddLabelMovesIntoTheRegistrations()
+    void shortcutsAndPicturesInFoldersAreHandedOnAsFiles()
     {
         Fixture f;
-        const QString shortcut =
-            f.make("Kaede Site.url", "[InternetShortcut]\r\nURL=https://example.org/a?b=c\r\n");
+        const QString shortcut = f.make("Kaede Site.url", "[InternetShortcut]\r\nURL=x\r\n");
         f.player.dropOnAddLabel({shortcut});
-        QCOMPARE(f.handOver.appended.size(), 1);
-        QCOMPARE(f.handOver.appended.at(0),
-                 (QList<RegistrationEntry>{{"https://example.org/a?b=c", "Kaede Site"}}));
-        QVERIFY(!QFile::exists(shortcut));
-        QVERIFY(f.services.prompter.messages.isEmpty());
-    }
-
-    void aShortcutThatCannotBeOpenedIsReportedAndKept()
-    {
-        Fixture f;
-        const QString link = QDir(f.files).filePath("Broken.url");
-        QVERIFY(QFile::link(QDir(f.files).filePath("nowhere"), link));
-        f.player.dropOnAddLabel({link});
-        QCOMPARE(f.services.prompter.messages, QStringList{texts::badShortcutFileName() + link});
-        QCOMPARE(f.services.clipboard.content, link);
-        QCOMPARE(f.handOver.appended.at(0), (QList<RegistrationEntry>{{link, "Broken"}}));
-        QVERIFY(QFileInfo(link).isSymLink());
-    }
-
-    void aShortcutWithoutAnAddressIsKept()
-    {
-        Fixture f;
-        const QString shortcut = f.make("Empty.url", "[InternetShortcut]\r\n");
-        f.player.dropOnAddLabel({shortcut});
-        QVERIFY(QFile::exists(shortcut));
-    }
-
-    void picturesInAFolderNamedLikeAShortcutAreNeverDeleted()
-    {
-        Fixture f;
+        QCOMPARE(f.handOver.appended, QList<QStringList>{{shortcut}});
         const QString picture = f.make("my.url.pics/photo.url.jpg");
         f.player.dropOnReplaceLabel({f.folder("my.url.pics")});
-        QCOMPARE(f.handOver.replaced.at(0), (QList<RegistrationEntry>{{picture, "photo.url"}}));
-        QVERIFY(QFile::exists(picture));
+        QCOMPARE(f.handOver.replaced, QList<QStringList>{{picture}});
     }
 
     void aDropOfTextChangesNothing()

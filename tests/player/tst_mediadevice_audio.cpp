@@ -5,8 +5,8 @@
 #include "player/GstMediaDevice.h"
 #include "player/MediaCommandText.h"
 #include "player/PlayerTexts.h"
-#include "player/QtMediaDevice.h"
 #include "player/ToneFiles.h"
+#include "reference/QtMediaDevice.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

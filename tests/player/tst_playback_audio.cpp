@@ -1,12 +1,12 @@
-// Plays real songs through the media device the program plays with into PulseAudio's null sink "kaede_null" and listens to
-// its monitor, so that what is checked is what a user would hear.
+// Plays real songs through the media device the program plays with into PulseAudio's null sink
+// "kaede_null" and listens to its monitor, so that what is checked is what a user would hear.
 
+#include "player/MediaDevice.h"
 #include "player/PlaybackController.h"
 #include "player/Player.h"
-#include "player/MediaDevice.h"
 #include "player/SongList.h"
 #include "player/ToneFiles.h"
-#include "shell/SettingsFolder.h"
+#include "settings/SettingsFolder.h"
 #include "support/FakeServices.h"
 
 #include <QDir>

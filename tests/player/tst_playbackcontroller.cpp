@@ -1,10 +1,10 @@
+#include "platform/NameSortDirection.h"
 #include "player/FakeMediaDevice.h"
 #include "player/MediaCommands.h"
-#include "player/NameSortDirection.h"
 #include "player/PlaybackController.h"
 #include "player/PlayerTexts.h"
 #include "player/SongList.h"
-#include "shell/SettingsFolder.h"
+#include "settings/SettingsFolder.h"
 #include "support/FakeServices.h"
 
 #include <QSignalSpy>

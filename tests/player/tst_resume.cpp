@@ -4,7 +4,7 @@
 #include "player/PlayerTexts.h"
 #include "player/ResumeAsker.h"
 #include "player/SongList.h"
-#include "shell/SettingsFolder.h"
+#include "settings/SettingsFolder.h"
 #include "support/FakeServices.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "player/NameSortDirection.h"
+#include "platform/NameSortDirection.h"
 #include "player/PlayerTexts.h"
 #include "player/SongList.h"
 #include "player/SongPath.h"
-#include "shell/SettingsFolder.h"
+#include "settings/SettingsFolder.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 

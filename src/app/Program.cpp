@@ -1,0 +1,312 @@
+#include "app/Program.h"
+
+#include "browser/Browser.h"
+#include "browser/RegistrationTexts.h"
+#include "browser/ui/BrowserPane.h"
+#include "browser/ui/BrowserUi.h"
+#include "platform/Clock.h"
+#include "platform/Services.h"
+#include "player/MediaDevice.h"
+#include "player/PlaybackController.h"
+#include "player/Player.h"
+#include "player/SongList.h"
+#include "player/ui/PlayerButtonsRow.h"
+#include "player/ui/PlayerMenus.h"
+#include "player/ui/PlayerUi.h"
+#include "player/ui/ProgressBar.h"
+#include "player/ui/SongListBox.h"
+#include "settings/SettingsFolder.h"
+#include "shell/ShellTexts.h"
+#include "shell/ui/SettingsPane.h"
+#include "shell/ui/TabMenus.h"
+#include "widgets/ButtonLabel.h"
+#include "widgets/ColourMode.h"
+#include "widgets/Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace kaede {
+
+namespace {
+
+// The design width of the font-size bar; its unit is what one step of the bar moves.
+constexpr int kFontBarWidth = 2055;
+int fontBarUnit()
+{
+    return static_cast<int>(std::lround((kFontBarWidth - 135) / 13.0));
+}
+
+QString registrationPagePath(const SettingsFolder &settings)
+{
+    return settings.filePath(texts::registration::pageFile());
+}
+
+QRect inTwips(const QWidget *widget)
+{
+    const QRect r = widget->geometry();
+    return QRect(Twips::fromPixels(r.x()), Twips::fromPixels(r.y()), Twips::fromPixels(r.width()),
+                 Twips::fromPixels(r.height()));
+}
+
+} // namespace
+
+Program::Program(SettingsFolder &settings, Services &services, std::unique_ptr<MediaDevice> device,
+                 Clock *clock)
+    : m_settings(settings), m_services(services),
+      m_lastRun(registrationPagePath(settings), settings.programFolder(), fontBarUnit())
+{
+    m_window = std::make_unique<MainWindow>(m_lastRun.values(), settings, services.prompter);
+    m_window->setCloseHandler(this);
+    m_colourMode = new ColourMode(m_window.get());
+    buildPlayer(std::move(device), clock ? *clock : Clock::system());
+    buildBrowser();
+    connectWindow();
+    connectPlayerAndBrowser();
+    connectTabMenus();
+    // The colour scheme has its own reset once colours can be set; until then there is none.
+    m_window->resetAction(MainWindow::ResetColours)->setEnabled(false);
+}
+
+Program::~Program()
+{
+    // Closing the window no longer runs the shut-down: the program is going away.
+    m_window->setCloseHandler(nullptr);
+}
+
+void Program::buildPlayer(std::unique_ptr<MediaDevice> device, Clock &clock)
+{
+    if (!device)
+        device = MediaDevice::createDefault();
+    m_player = std::make_unique<Player>(m_settings, m_lastRun.values(), m_services,
+                                        std::move(device), clock);
+    m_playerUi = new PlayerUi(*m_player, m_services.pointer, m_window.get());
+    m_playerUi->buildSongListPane(m_window->pane(PaneLayout::SongListPane));
+    SettingsPane *settingsPane = m_window->settingsPane();
+    settingsPane->placeInPathFrame(m_playerUi->createSettingsProgressBar(settingsPane),
+                                   QRect(240, 1700, 2415, 255));
+    // Wide enough for the where-now button; the list arrows stay hidden in this pane.
+    settingsPane->placeInPathFrame(m_playerUi->createButtonsRow(2, settingsPane),
+                                   QRect(240, 2040, 1950, 300));
+    // The web searches and the move-or-copy window come with their own windows; until then their
+    // items are shown but cannot be chosen.
+    for (auto item : {PlayerMenus::GoogleItem, PlayerMenus::NiconicoItem, PlayerMenus::YoutubeItem,
+                      PlayerMenus::MoveOrCopyItem})
+        m_playerUi->menus()->action(item)->setEnabled(false);
+}
+
+void Program::buildBrowser()
+{
+    m_browser = std::make_unique<Browser>(m_settings, m_lastRun.values(), m_services);
+    m_browserUi = new BrowserUi(*m_browser, m_lastRun, m_settings, m_services, m_window.get());
+    BrowserPane *pane = m_browserUi->pane();
+    // The row places its buttons itself: the pane's layout must keep its size.
+    PlayerButtonsRow *row = m_playerUi->createButtonsRow(1, pane);
+    row->setFixedSize(row->size());
+    m_browserUi->placeInto(m_window->pane(PaneLayout::BrowserPane), row);
+    SettingsPane *settingsPane = m_window->settingsPane();
+    settingsPane->placeInPathFrame(pane->fullPathLabel(), QRect(240, 2400, 2400, 255));
+    settingsPane->placeInPathFrame(pane->addressBox(), QRect(240, 2680, 4815, 300));
+}
+
+void Program::connectWindow()
+{
+    MainWindow *window = m_window.get();
+    QObject::connect(window, &MainWindow::tabReleased, window,
+                     [this](MainWindow::Tab tab) { onTabReleased(tab); });
+    QObject::connect(window, &MainWindow::resetChosen, window,
+                     [this](MainWindow::ResetItem item) { onReset(item); });
+    QObject::connect(window, &MainWindow::panesLaidOut, window,
+                     [this] { placeSongListControls(); });
+    QObject::connect(window, &MainWindow::optionChanged, window, [this](OptionGroups::Box box) {
+        if (box == OptionGroups::ShowFolderNames)
+            m_player->folderNamesOptionChanged();
+    });
+}
+
+void Program::connectPlayerAndBrowser()
+{
+    MainWindow *window = m_window.get();
+    BrowserPane *pane = m_browserUi->pane();
+    RegistrationFileHandOver &droppedFiles = m_browser->droppedFiles();
+    QObject::connect(m_player.get(), &Player::registrationListAboutToChange, window,
+                     [&droppedFiles] { droppedFiles.keepPreviousList(); });
+    QObject::connect(m_player.get(), &Player::registrationFilesDropped, window,
+                     [&droppedFiles](const QStringList &files, bool replace) {
+                         if (replace)
+                             droppedFiles.replaceWithFiles(files);
+                         else
+                             droppedFiles.appendFiles(files);
+                     });
+    QObject::connect(pane, &BrowserPane::addLabelDropped, m_player.get(), &Player::dropOnAddLabel);
+    QObject::connect(pane, &BrowserPane::replaceLabelDropped, m_player.get(),
+                     &Player::dropOnReplaceLabel);
+    QObject::connect(&m_player->songList(), &SongList::showFolderRequested, window,
+                     [this](const QString &path) {
+                         m_browserUi->pane()->showFolderOfFile(path);
+                         m_window->showBrowserPaneAtSavedSize();
+                     });
+    QObject::connect(&m_player->controller(), &PlaybackController::currentSongShown, window,
+                     [this](const QString &, const QString &sampleText) {
+                         m_window->settingsPane()->songSample()->setText(sampleText);
+                     });
+    QObject::connect(m_browserUi, &BrowserUi::paneShowRequested, window,
+                     &MainWindow::showBrowserPaneUnlessShown);
+    QObject::connect(pane, &BrowserPane::readmeShown, window, &MainWindow::showMaximizedForManual);
+}
+
+void Program::connectTabMenus()
+{
+    TabMenus &menus = m_window->tabMenus();
+    MainWindow *window = m_window.get();
+    QObject::connect(&menus, &TabMenus::clearSongListChosen, window,
+                     [this] { m_player->clearSongList(); });
+    QObject::connect(&menus, &TabMenus::editRegistrationListChosen, m_browserUi,
+                     &BrowserUi::openOrderDialogLater);
+    QObject::connect(&menus, &TabMenus::pageSourceSettingsChosen, m_browserUi,
+                     &BrowserUi::openPageSourceDialogLater);
+    QObject::connect(&menus, &TabMenus::resetRegistrationListChosen, m_browserUi,
+                     &BrowserUi::resetRegistrationList);
+}
+
+// ---- start-up -------------------------------------------------------------------------------
+
+void Program::startUp()
+{
+    OptionGroups &options = m_window->options();
+    options.setStarting(true);
+    m_window->prepareForStartUp();
+
+    const bool newLastRun = loadLastRun();
+    m_player->loadSongList();
+    m_window->loadWindowGeometry();
+    m_browser->loadRegistrations(newLastRun);
+
+    // From here on a failing step is skipped. The browser goes home when it is first shown.
+    m_player->resumeAtStartUp();
+    options.setStarting(false);
+    m_window->showStartUpView();
+    m_browser->loadEmbedSettings();
+}
+
+// True when the file was new: its defaults have been written, and the registration page of the
+// defaults is to be rebuilt once the list has been read.
+bool Program::loadLastRun()
+{
+    const LineFile file = m_settings.load(LastRunFile::fileName());
+    const bool isNew = file.isNew();
+    if (isNew) {
+        m_lastRun.resetToDefaults();
+        saveLastRun();
+    } else {
+        m_lastRun.apply(file);
+    }
+    m_window->showOptions();
+    m_browserUi->pane()->refreshHomeAddress();
+    applyFontSize();
+    return isNew;
+}
+
+void Program::applyFontSize()
+{
+    double size = 0;
+    if (!SettingsText::toNumber(m_lastRun.values().fontSize, &size) || size <= 0)
+        return;
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_playerUi->listBox(), m_playerUi->songLabel(),
+                                          m_window->settingsPane()->songSample()}) {
+        QFont font = widget->font();
+        font.setPointSizeF(size);
+        widget->setFont(font);
+    }
+}
+
+void Program::placeSongListControls()
+{
+    if (!m_playerUi || !m_playerUi->listBox())
+        return;
+    QWidget *controls[] = {m_playerUi->listBox(),
+                           m_playerUi->progressBar(PlaybackController::SongListBar),
+                           m_playerUi->buttonsRow(0), m_playerUi->songLabel()};
+    const PaneLayout::SongListControls design{inTwips(controls[0]), inTwips(controls[1]),
+                                              inTwips(controls[2]), inTwips(controls[3])};
+    const QSize twips = m_window->sizeInTwips();
+    const PaneLayout::SongListControls placed = PaneLayout::songListControls(
+        twips.width(), twips.height(), m_window->isAllPanes(), m_window->isSwapped(), design);
+    const QRect rects[] = {placed.list, placed.bar, placed.buttons, placed.title};
+    for (int i = 0; i < 4; ++i)
+        Twips::place(controls[i], rects[i]);
+}
+
+// ---- the window's choices -------------------------------------------------------------------
+
+void Program::onTabReleased(MainWindow::Tab tab)
+{
+    switch (tab) {
+    case MainWindow::BrowserTab:
+    case MainWindow::AllPanesTab:
+        m_browserUi->pane()->fitPictureIfShown();
+        break;
+    default:
+        break;
+    }
+}
+
+void Program::onReset(MainWindow::ResetItem item)
+{
+    switch (item) {
+    case MainWindow::ResetColours:
+        break;
+    case MainWindow::ResetSettings:
+        resetLastRun();
+        break;
+    case MainWindow::ResetSongList:
+        m_player->clearSongList();
+        break;
+    case MainWindow::ResetRegistrations:
+        m_browser->registrations().clear();
+        break;
+    case MainWindow::ResetAll:
+        resetEverything();
+        break;
+    }
+}
+
+void Program::resetLastRun()
+{
+    m_lastRun.resetToDefaults();
+    m_window->showOptions();
+    m_browserUi->pane()->refreshHomeAddress();
+    applyFontSize();
+    saveLastRun();
+    m_browser->registrations().regeneratePage();
+}
+
+void Program::resetEverything()
+{
+    // Clearing the song list also stops playback and resets the song labels.
+    resetLastRun();
+    m_player->clearSongList();
+    m_browser->registrations().clear();
+    m_window->settingsPane()->songSample()->setText(texts::songSampleText());
+}
+
+// ---- shut-down ------------------------------------------------------------------------------
+
+void Program::saveLastRun()
+{
+    m_settings.save(LastRunFile::fileName(), m_lastRun.toFile());
+}
+
+bool Program::closeRequested()
+{
+    // The resume decision may ask; a cancel keeps the program running with playback stopped.
+    if (m_playerUi->decideAtExit() == ExitDecision::Cancelled)
+        return false;
+    saveLastRun();
+    return true;
+}
+
+} // namespace kaede

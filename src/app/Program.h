@@ -1,0 +1,75 @@
+#pragma once
+
+#include "player/MediaDevice.h"
+#include "settings/LastRunFile.h"
+#include "shell/ui/MainWindow.h"
+
+#include <memory>
+
+namespace kaede {
+
+class Browser;
+class BrowserUi;
+class Clock;
+class ColourMode;
+class Player;
+class PlayerUi;
+class SettingsFolder;
+struct Services;
+
+// The whole program over one settings folder: the main window and one facade per subsystem,
+// built here and connected here; no subsystem builds another's objects. `startUp` runs the
+// start-up sequence, closing the main window the shut-down.
+class Program : public CloseHandler {
+public:
+    // `device` plays the songs (null: the desktop's sound output); `clock` drives the timers.
+    Program(SettingsFolder &settings, Services &services,
+            std::unique_ptr<MediaDevice> device = nullptr, Clock *clock = nullptr);
+    ~Program() override;
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // Reads the settings files in their order, builds the first state and shows the start-up view.
+    void startUp();
+
+    MainWindow &window() { return *m_window; }
+    LastRunFile &lastRun() { return m_lastRun; }
+    ColourMode &colourMode() { return *m_colourMode; }
+    Player &player() { return *m_player; }
+    PlayerUi &playerUi() { return *m_playerUi; }
+    Browser &browser() { return *m_browser; }
+    BrowserUi &browserUi() { return *m_browserUi; }
+
+    // "設定の初期化": the last-run values back to their defaults, shown and written.
+    void resetLastRun();
+    // "全部初期化".
+    void resetEverything();
+
+private:
+    bool closeRequested() override;
+
+    void buildPlayer(std::unique_ptr<MediaDevice> device, Clock &clock);
+    void buildBrowser();
+    void connectWindow();
+    void connectPlayerAndBrowser();
+    void connectTabMenus();
+    bool loadLastRun();
+    void saveLastRun();
+    void applyFontSize();
+    void placeSongListControls();
+    void onTabReleased(MainWindow::Tab tab);
+    void onReset(MainWindow::ResetItem item);
+
+    SettingsFolder &m_settings;
+    Services &m_services;
+    LastRunFile m_lastRun;
+    std::unique_ptr<Player> m_player;
+    std::unique_ptr<Browser> m_browser;
+    // The window owns every widget and goes first, while the models its widgets show still exist.
+    std::unique_ptr<MainWindow> m_window;
+    ColourMode *m_colourMode = nullptr;
+    PlayerUi *m_playerUi = nullptr;
+    BrowserUi *m_browserUi = nullptr;
+};
+
+} // namespace kaede

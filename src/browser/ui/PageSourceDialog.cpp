@@ -1,0 +1,249 @@
+#include "browser/ui/PageSourceDialog.h"
+
+#include "browser/BrowserComponent.h"
+#include "browser/PageSourceDialogSize.h"
+#include "browser/RegistrationList.h"
+#include "browser/RegistrationTexts.h"
+#include "browser/ui/EmbedSettingsDialog.h"
+#include "browser/ui/RegistrationWidgets.h"
+#include "settings/LastRunFile.h"
+#include "widgets/ButtonLabel.h"
+#include "widgets/Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace kaede {
+
+namespace ptexts = texts::registration::pageSource;
+using namespace RegistrationWidgets;
+
+namespace {
+constexpr qreal kPressedSize = 15;
+constexpr qreal kReleasedSize = 11;
+constexpr int kMargin = 120;
+constexpr int kBoxHeight = 300;
+constexpr int kBoxStep = 360;
+// Widths of the labels used as buttons, in twips.
+constexpr int kTryItWidth = 1300;
+// OK, キャンセル and 初期設定 share one width, so each sits a fixed gap left of the one before.
+constexpr int kButtonWidth = 1200;
+constexpr int kDetailsWidth = 2700;
+constexpr int kFolderViewWidth = 1900;
+constexpr int kCheckHeight = 300;
+} // namespace
+
+PageSourceDialog::PageSourceDialog(LastRunFile &lastRun, EmbedSettings &embed,
+                                   RegistrationList &list, SettingsFolder &settings,
+                                   PageSourceDialogSize &size, const Services &services,
+                                   const BrowserFactory &makeBrowser, QWidget *parent)
+    : QDialog(parent), m_form(lastRun, embed, list, settings), m_settings(settings), m_embed(embed),
+      m_list(list), m_size(size), m_services(services)
+{
+    build(makeBrowser);
+    showBoxes();
+    m_hideScrollBars->setChecked(m_form.hideScrollBars());
+    connectControls();
+    connectBoxes();
+    connectPreview();
+    if (m_preview)
+        m_preview->navigate(lastRun.values().homeAddress);
+}
+
+PageSourceDialog::~PageSourceDialog() = default;
+
+void PageSourceDialog::build(const BrowserFactory &makeBrowser)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(ptexts::caption());
+    setModal(true);
+    if (makeBrowser)
+        m_preview = makeBrowser(this);
+    m_previewWidget = m_preview ? m_preview->widget() : new QWidget(this);
+    m_previewWidget->setParent(this);
+    m_previewWidget->setObjectName(QStringLiteral("IE2"));
+    buildBoxes();
+    buildLabels();
+}
+
+void PageSourceDialog::buildBoxes()
+{
+    for (int i = 0; i < PageSourceForm::kBoxCount; ++i) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        m_boxes.append(box);
+    }
+    m_listMark = new QLabel(ptexts::generatedList(), this);
+    m_listMark->setObjectName(QStringLiteral("Label1"));
+    m_hideScrollBars = new QCheckBox(ptexts::hideScrollBars(), this);
+    m_hideScrollBars->setObjectName(QStringLiteral("Check1"));
+    m_playersOn = new QCheckBox(ptexts::playersOn(), this);
+    m_playersOn->setObjectName(QStringLiteral("Check2"));
+}
+
+void PageSourceDialog::buildLabels()
+{
+    m_tryIt =
+        buttonLabel(QStringLiteral("Label2"), ptexts::tryIt(), kPressedSize, kReleasedSize, this);
+    m_ok = buttonLabel(QStringLiteral("Label3"), texts::registration::ok(), kPressedSize,
+                       kReleasedSize, this);
+    m_cancel = buttonLabel(QStringLiteral("Label4"), texts::registration::cancel(), kPressedSize,
+                           kReleasedSize, this);
+    m_defaults = buttonLabel(QStringLiteral("Label5"), texts::registration::defaults(),
+                             kPressedSize, kReleasedSize, this);
+    m_playerDetails = buttonLabel(QStringLiteral("Label6"), ptexts::playerDetails(), kPressedSize,
+                                  kReleasedSize, this);
+    m_folderView = buttonLabel(QStringLiteral("Label7"), ptexts::folderViewSettings(), kPressedSize,
+                               kReleasedSize, this);
+    m_sizeMenu = new QMenu(this);
+    m_sizeMenu->setObjectName(QStringLiteral("初期"));
+    QAction *reset = m_sizeMenu->addAction(ptexts::resetSize());
+    reset->setObjectName(QStringLiteral("このフォームのサイズの初期化"));
+    connect(reset, &QAction::triggered, this, &PageSourceDialog::resetSize);
+}
+
+void PageSourceDialog::showBoxes()
+{
+    for (int i = 0; i < m_boxes.size(); ++i)
+        m_boxes.at(i)->setText(m_form.box(i));
+}
+
+void PageSourceDialog::connectBoxes()
+{
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        QLineEdit *box = m_boxes.at(i);
+        connect(box, &QLineEdit::textChanged, this, [this, i, box](const QString &text) {
+            m_form.setBox(i, text);
+            if (box->text() != m_form.box(i))
+                box->setText(m_form.box(i));
+        });
+    }
+}
+
+void PageSourceDialog::connectControls()
+{
+    connect(m_hideScrollBars, &QCheckBox::toggled, this,
+            [this](bool hide) { m_form.setHideScrollBars(hide); });
+    connect(m_playersOn, &QCheckBox::clicked, this, [this](bool on) { m_form.setPlayersOn(on); });
+    connect(m_tryIt, &ButtonLabel::released, this, [this] {
+        if (m_form.writePreview() && m_preview)
+            m_preview->navigate(m_form.previewPath());
+    });
+    connect(m_ok, &ButtonLabel::released, this, &PageSourceDialog::accept);
+    connect(m_cancel, &ButtonLabel::released, this, &QDialog::reject);
+    connect(m_defaults, &ButtonLabel::released, this, [this] {
+        m_form.resetBoxes();
+        showBoxes();
+    });
+    connect(m_defaults, &ButtonLabel::rightReleased, this,
+            [this] { m_sizeMenu->popup(QCursor::pos()); });
+    // Any button opens these windows; only the left one had grown the caption.
+    connect(m_playerDetails, &ButtonLabel::released, this, &PageSourceDialog::openPlayerSettings);
+    connect(m_playerDetails, &ButtonLabel::rightReleased, this,
+            &PageSourceDialog::openPlayerSettings);
+    connect(m_folderView, &ButtonLabel::released, this, &PageSourceDialog::openFolderViewSettings);
+    connect(m_folderView, &ButtonLabel::rightReleased, this,
+            &PageSourceDialog::openFolderViewSettings);
+}
+
+// Every load in the preview gets the scroll bar the box asks for.
+void PageSourceDialog::connectPreview()
+{
+    if (!m_preview)
+        return;
+    connect(m_preview.get(), &BrowserComponent::documentComplete, this, [this] {
+        const QString overflow =
+            m_hideScrollBars->isChecked() ? QStringLiteral("hidden") : QStringLiteral("visible");
+        m_preview->setBodyStyle(overflow, QString(), QString());
+    });
+}
+
+void PageSourceDialog::activate()
+{
+    m_playersOn->setChecked(m_form.playersOn());
+    resize(Twips::toPixels(m_size.width), Twips::toPixels(m_size.height));
+}
+
+void PageSourceDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    activate();
+}
+
+void PageSourceDialog::rememberSize()
+{
+    m_size.width = Twips::fromPixels(width());
+    m_size.height = Twips::fromPixels(height());
+}
+
+void PageSourceDialog::accept()
+{
+    m_form.accept();
+    const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    if (normal)
+        rememberSize();
+    QDialog::accept();
+    Q_EMIT navigateRequested(m_list.pagePath());
+    m_size.save(m_settings);
+}
+
+void PageSourceDialog::resetSize()
+{
+    m_size = PageSourceDialogSize();
+    resize(Twips::toPixels(m_size.width), Twips::toPixels(m_size.height));
+    m_size.save(m_settings);
+}
+
+void PageSourceDialog::openPlayerSettings()
+{
+    EmbedSettingsDialog dialog(m_embed, m_settings, m_services, this);
+    moveToTopLeftOf(&dialog, this);
+    dialog.exec();
+    activate();
+}
+
+void PageSourceDialog::openFolderViewSettings()
+{
+    Q_EMIT folderViewSettingsRequested();
+    activate();
+}
+
+void PageSourceDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    const int fw = Twips::fromPixels(width());
+    const int fh = Twips::fromPixels(height());
+    const int previewWidth = fw - 3915;
+    const int previewHeight = fh - 1920;
+    placeTwips(m_previewWidget, kMargin, kMargin, previewWidth, previewHeight);
+
+    const int checkTop = kMargin + previewHeight + 100;
+    const int tryItLeft = previewWidth - kTryItWidth + 100;
+    placeTwips(m_hideScrollBars, kMargin, checkTop, previewWidth - kTryItWidth, kCheckHeight);
+    placeTwips(m_tryIt, tryItLeft, checkTop, kTryItWidth, kCheckHeight + 60);
+    const int playersTop = checkTop + kCheckHeight + 100;
+    placeTwips(m_playersOn, kMargin, playersTop, previewWidth - kFolderViewWidth, kCheckHeight);
+    placeTwips(m_folderView, tryItLeft, playersTop, kFolderViewWidth, kCheckHeight + 60);
+
+    const int buttonsTop = playersTop + kCheckHeight + 100;
+    const int okLeft = fw - kButtonWidth - 300;
+    const int cancelLeft = okLeft - kButtonWidth - 300;
+    const int defaultsLeft = cancelLeft - kButtonWidth - 200;
+    placeTwips(m_playerDetails, kMargin, buttonsTop, kDetailsWidth, kCheckHeight + 60);
+    placeTwips(m_ok, okLeft, buttonsTop, kButtonWidth, kCheckHeight + 60);
+    placeTwips(m_cancel, cancelLeft, buttonsTop, kButtonWidth, kCheckHeight + 60);
+    placeTwips(m_defaults, defaultsLeft, buttonsTop, kButtonWidth, kCheckHeight + 60);
+
+    const int boxLeft = kMargin + previewWidth + 200;
+    const int boxWidth = fw - boxLeft - 300;
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        // The generated list sits between the header boxes (0-3) and the footer boxes (4-7).
+        const int slot = i < 4 ? i : i + 1;
+        placeTwips(m_boxes.at(i), boxLeft, kMargin + slot * kBoxStep, boxWidth, kBoxHeight);
+    }
+    placeTwips(m_listMark, boxLeft + 200, kMargin + 4 * kBoxStep, boxWidth - 200, kBoxHeight);
+}
+
+} // namespace kaede

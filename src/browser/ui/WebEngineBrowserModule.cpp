@@ -1,0 +1,93 @@
+#include "browser/ui/WebEngineBrowserModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QOpenGLContext>
+#include <QStringList>
+
+#include <unistd.h>
+
+namespace kaede {
+
+namespace {
+
+// The engine draws through the context every OpenGL context of the process shares with; Qt makes
+// it when the application is created with this attribute, which has to be set before that: here,
+// while the program is being loaded.
+const bool kSharesContexts = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
+
+QString moduleFileName()
+{
+    return QStringLiteral("libkaede_webengine.so");
+}
+
+// Beside the program when installed or run from the build folder; the build folder itself for
+// tests and benchmarks, which run from folders of their own.
+QStringList moduleCandidates()
+{
+    QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(moduleFileName())};
+#ifdef KAEDE_WEBENGINE_MODULE_DIR
+    candidates << QDir(QStringLiteral(KAEDE_WEBENGINE_MODULE_DIR)).filePath(moduleFileName());
+#endif
+    return candidates;
+}
+
+// Chromium ends the whole process when it is started as root with its sandbox on; rather show no
+// web pages than lose the player and the unsaved state with it.
+bool sandboxAllowsStart()
+{
+    if (geteuid() != 0)
+        return true;
+    return qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
+               .contains(QStringLiteral("--no-sandbox")) ||
+           qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") == 1;
+}
+
+bool hasShareContext()
+{
+    return kSharesContexts && QOpenGLContext::globalShareContext();
+}
+
+} // namespace
+
+MakeWebEngineBrowserEngine WebEngineBrowserModule::load()
+{
+    static MakeWebEngineBrowserEngine make = nullptr;
+    static bool tried = false;
+    if (tried)
+        return make;
+    tried = true;
+    if (!sandboxAllowsStart()) {
+        qWarning(
+            "The web engine is not started: running as root needs QTWEBENGINE_DISABLE_SANDBOX=1.");
+        return nullptr;
+    }
+    if (!hasShareContext()) {
+        qWarning("The web engine is not available: no OpenGL context could be made.");
+        return nullptr;
+    }
+    QStringList errors;
+    for (const QString &candidate : moduleCandidates()) {
+        QLibrary library(candidate);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        make = reinterpret_cast<MakeWebEngineBrowserEngine>(
+            library.resolve(makeWebEngineBrowserEngineSymbol()));
+        if (make)
+            return make;
+        errors << library.errorString();
+    }
+    qWarning("The web engine is not available: %s", qPrintable(errors.join(QStringLiteral("; "))));
+    return nullptr;
+}
+
+std::unique_ptr<WebEngineBrowserEngine> WebEngineBrowserModule::create(QWidget *parent)
+{
+    const MakeWebEngineBrowserEngine make = load();
+    return make ? std::unique_ptr<WebEngineBrowserEngine>(make(parent)) : nullptr;
+}
+
+} // namespace kaede

@@ -1,0 +1,105 @@
+#include "app/Program.h"
+#include "browser/Browser.h"
+#include "browser/RegistrationList.h"
+#include "browser/ui/BrowserPane.h"
+#include "browser/ui/BrowserUi.h"
+#include "player/Player.h"
+#include "player/SongList.h"
+#include "settings/SettingsFolder.h"
+#include "shell/ShellTexts.h"
+#include "shell/ui/MainWindow.h"
+#include "support/FakeServices.h"
+#include "support/TestFiles.h"
+#include "widgets/ButtonLabel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace kaede;
+
+// The main window's connections between the player, the browser pane and the registration list.
+class TestMainWindowWiring : public QObject {
+    Q_OBJECT
+
+    struct Run {
+        explicit Run(const QString &folder) : settings(folder, folder, &fakes.prompter)
+        {
+            program = std::make_unique<Program>(settings, fakes.services);
+            window = &program->window();
+            program->startUp();
+            // Nothing plays in these tests: only the lists are looked at.
+            program->lastRun().values().playOnDrop = false;
+        }
+        test::FakeServices fakes;
+        SettingsFolder settings;
+        std::unique_ptr<Program> program;
+        MainWindow *window = nullptr;
+    };
+
+    QString makeFolder(const QTemporaryDir &dir, const QStringList &files)
+    {
+        const QString folder = dir.filePath("drop");
+        QDir().mkpath(folder);
+        for (const QString &file : files)
+            test::writeBytes(QDir(folder).filePath(file), "x");
+        return folder;
+    }
+
+private Q_SLOTS:
+    void replaceLabelOpensTheListEditorAfterTheRelease()
+    {
+        QTemporaryDir dir;
+        Run run(dir.filePath("設定"));
+        QString opened;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        closer.start(50);
+        ButtonLabel *label = run.program->browserUi().pane()->replaceLabel();
+        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton);
+        QTRY_COMPARE(opened, QStringLiteral("Form4"));
+    }
+
+    void dropOnAddLabelFeedsSongsAndRegistrations()
+    {
+        QTemporaryDir dir;
+        Run run(dir.filePath("設定"));
+        const QString folder = makeFolder(dir, {"a.wav", "c.jpg"});
+        Q_EMIT run.program->browserUi().pane()->addLabelDropped({folder});
+        QCOMPARE(run.program->player().songList().paths(), QStringList{folder + "/a.wav"});
+        QCOMPARE(run.program->browser().registrations().count(), 1);
+        QCOMPARE(run.program->browser().registrations().entries().first().address,
+                 folder + "/c.jpg");
+    }
+
+    void resetEverythingClearsListsAndSettings()
+    {
+        QTemporaryDir dir;
+        Run run(dir.filePath("設定"));
+        Q_EMIT run.program->browserUi().pane()->addLabelDropped(
+            {makeFolder(dir, {"a.wav", "c.jpg"})});
+        run.window->options().click(OptionGroups::Random, true);
+        for (QAction *action : run.window->resetMenu()->actions()) {
+            if (action->text() == texts::resetAllItem())
+                action->trigger();
+        }
+        QVERIFY(run.program->player().songList().isEmpty());
+        QCOMPARE(run.program->browser().registrations().count(), 0);
+        QVERIFY(!run.program->lastRun().values().random);
+        QCOMPARE(test::readBytes(run.settings.filePath("リスト.txt")), QByteArray("\r\n"));
+    }
+};
+
+QTEST_MAIN(TestMainWindowWiring)
+#include "tst_mainwindowwiring.moc"
