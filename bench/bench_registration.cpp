@@ -25,7 +25,7 @@
 #include <vector>
 
 using namespace kaede;
-namespace rtexts = kaede::texts::registration;
+namespace rtexts = kaede::browserTexts::registration;
 
 namespace {
 

@@ -41,7 +41,7 @@ int fontBarUnit()
 
 QString registrationPagePath(const SettingsFolder &settings)
 {
-    return settings.filePath(texts::registration::pageFile());
+    return settings.filePath(browserTexts::registration::pageFile());
 }
 
 QRect inTwips(const QWidget *widget)
@@ -290,7 +290,7 @@ void Program::resetEverything()
     resetLastRun();
     m_player->clearSongList();
     m_browser->registrations().clear();
-    m_window->settingsPane()->songSample()->setText(texts::songSampleText());
+    m_window->settingsPane()->songSample()->setText(shellTexts::songSampleText());
 }
 
 // ---- shut-down ------------------------------------------------------------------------------

@@ -24,12 +24,12 @@ bool containsAny(const QString &address, const QStringList &marks)
 
 bool isPictureAddress(const QString &address)
 {
-    return containsAny(address, texts::pane::pictureMarks());
+    return containsAny(address, browserTexts::pane::pictureMarks());
 }
 
 QString displayTitle(const QString &address, const QString &title, bool titleRead)
 {
-    if (isPictureAddress(address) || containsAny(address, texts::pane::shortcutMarks()))
+    if (isPictureAddress(address) || containsAny(address, browserTexts::pane::shortcutMarks()))
         return lastComponent(address);
     return titleRead ? title : lastComponent(address);
 }
@@ -53,8 +53,8 @@ QString folderOf(const QString &path)
 
 QString withoutFileScheme(const QString &address)
 {
-    return address.startsWith(texts::pane::fileScheme())
-               ? address.mid(texts::pane::fileScheme().size())
+    return address.startsWith(browserTexts::pane::fileScheme())
+               ? address.mid(browserTexts::pane::fileScheme().size())
                : address;
 }
 

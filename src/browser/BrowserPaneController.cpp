@@ -95,14 +95,14 @@ void BrowserPaneController::applyBodyStyle()
     bool hideScrollBars = false;
     if (!SettingsText::toCheck(m_lastRun.hideScrollBars, &hideScrollBars))
         hideScrollBars = false;
-    m_browser->setBodyStyle(hideScrollBars ? texts::pane::overflowHidden()
-                                           : texts::pane::overflowNormal(),
-                            texts::pane::noBorder(), texts::pane::noMargin());
+    m_browser->setBodyStyle(hideScrollBars ? browserTexts::pane::overflowHidden()
+                                           : browserTexts::pane::overflowNormal(),
+                            browserTexts::pane::noBorder(), browserTexts::pane::noMargin());
 }
 
 void BrowserPaneController::noteReadme(const QString &location)
 {
-    const QString readme = QDir(m_paths.programFolder).filePath(texts::pane::readmeFile());
+    const QString readme = QDir(m_paths.programFolder).filePath(browserTexts::pane::readmeFile());
     if (!location.contains(readme)) {
         m_readmeMark = false;
         return;
@@ -272,7 +272,7 @@ void BrowserPaneController::resetHistory()
 QString BrowserPaneController::homeLabelMoveTip() const
 {
     const QString patrol = m_patrol ? m_patrol->tip() : QString();
-    return patrol.isEmpty() ? texts::pane::homeLabelMoveTip() : patrol;
+    return patrol.isEmpty() ? browserTexts::pane::homeLabelMoveTip() : patrol;
 }
 
 QString BrowserPaneController::homeAddress() const
@@ -327,7 +327,7 @@ void BrowserPaneController::fitPicture()
     if (!m_browser || m_browser->isFolderView())
         return;
     QPointer<BrowserComponent> browser(m_browser);
-    browser->setBackgroundColor(texts::pane::pictureBackground());
+    browser->setBackgroundColor(browserTexts::pane::pictureBackground());
     browser->readFirstImageSize([browser](bool ok, QSize picture) {
         if (!ok || !browser)
             return;

@@ -5,7 +5,7 @@
 
 namespace kaede::EmbedCodes {
 
-namespace embed = texts::registration::embed;
+namespace embed = browserTexts::registration::embed;
 
 bool isNiconicoEntry(const QString &address, const SiteAddresses &sites)
 {
@@ -49,9 +49,9 @@ QString spacing(const QString &address, const EmbedSettings::Values &settings,
         return {};
     QString text;
     if (isNiconicoEntry(address, sites) && settings.niconicoView != EmbedSettings::NiconicoLinkOnly)
-        text += texts::registration::page::videoSpacing();
+        text += browserTexts::registration::page::videoSpacing();
     if (isYoutubeEntry(address, sites) && settings.youtubeView != EmbedSettings::YoutubeLinkOnly)
-        text += texts::registration::page::videoSpacing();
+        text += browserTexts::registration::page::videoSpacing();
     return text;
 }
 
@@ -61,7 +61,8 @@ QString niconicoPlayer(const QString &id, const QString &name, const SiteAddress
            htmlEscaped(sites.niconicoEmbed + embed::niconicoPlayerPath() + id) +
            embed::niconicoPlayerMiddle() +
            htmlEscaped(sites.niconico + embed::niconicoWatch() + id) +
-           texts::registration::page::linkMiddle() + htmlEscaped(name) + embed::niconicoPlayerEnd();
+           browserTexts::registration::page::linkMiddle() + htmlEscaped(name) +
+           embed::niconicoPlayerEnd();
 }
 
 QString niconicoInformation(const QString &id, const QString &name,
@@ -72,7 +73,8 @@ QString niconicoInformation(const QString &id, const QString &name,
            htmlEscaped(sites.niconicoEmbed + embed::niconicoFramePath() + id) +
            embed::niconicoFrameMiddle() +
            htmlEscaped(sites.niconico + embed::niconicoWatch() + id) +
-           texts::registration::page::linkMiddle() + htmlEscaped(name) + embed::niconicoFrameEnd();
+           browserTexts::registration::page::linkMiddle() + htmlEscaped(name) +
+           embed::niconicoFrameEnd();
 }
 
 QString youtubePlayer(const QString &id, const EmbedSettings::Values &settings,

@@ -52,10 +52,10 @@ bool EmbedSettingsForm::accept()
 {
     switch (checkSizes(m_values)) {
     case SizeProblem::NotNumbers:
-        m_prompter.message(texts::registration::sizesMustBeNumbers());
+        m_prompter.message(browserTexts::registration::sizesMustBeNumbers());
         return false;
     case SizeProblem::BelowOne:
-        m_prompter.message(texts::registration::sizesMustBePositive());
+        m_prompter.message(browserTexts::registration::sizesMustBePositive());
         return false;
     case SizeProblem::None:
         break;

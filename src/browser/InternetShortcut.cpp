@@ -34,7 +34,7 @@ InternetShortcut::InternetShortcut(Services &services) : m_services(services) {}
 bool InternetShortcut::isShortcutFile(const QString &path)
 {
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    for (const QString &suffix : texts::pane::shortcutFileEndings())
+    for (const QString &suffix : browserTexts::pane::shortcutFileEndings())
         if (name.endsWith(suffix, Qt::CaseSensitive))
             return true;
     return false;
@@ -63,7 +63,7 @@ QString InternetShortcut::readAddress(const QString &path, bool *ok, bool *compl
 
 QString InternetShortcut::fileNameFor(const QString &title)
 {
-    QString name = title + texts::pane::shortcutExtension();
+    QString name = title + browserTexts::pane::shortcutExtension();
     const QString dash = QStringLiteral("-");
     const struct {
         char character;
@@ -80,8 +80,9 @@ QByteArray InternetShortcut::fileText(const QString &address)
     QString oneLine = address;
     oneLine.remove(QLatin1Char('\r'));
     oneLine.remove(QLatin1Char('\n'));
-    const QString text = texts::pane::shortcutSection() + texts::pane::lineBreak() +
-                         texts::pane::shortcutUrlKey() + oneLine + texts::pane::lineBreak();
+    const QString text = browserTexts::pane::shortcutSection() + browserTexts::pane::lineBreak() +
+                         browserTexts::pane::shortcutUrlKey() + oneLine +
+                         browserTexts::pane::lineBreak();
     return TextCodec::encode(text);
 }
 
@@ -89,7 +90,7 @@ InternetShortcut::Outcome InternetShortcut::writeOne(const QString &title, const
                                                      QString *error)
 {
     const QString name = fileNameFor(title);
-    if (!name.endsWith(texts::pane::shortcutExtension())) {
+    if (!name.endsWith(browserTexts::pane::shortcutExtension())) {
         m_services.beeper.beep();
         return Outcome::Refused;
     }
@@ -124,8 +125,8 @@ int InternetShortcut::writeAll(const QList<Target> &targets)
         }
     }
     if (failed)
-        m_services.prompter.message(texts::pane::shortcutNotWritten() + texts::pane::lineBreak() +
-                                    firstError);
+        m_services.prompter.message(browserTexts::pane::shortcutNotWritten() +
+                                    browserTexts::pane::lineBreak() + firstError);
     return written;
 }
 

@@ -19,7 +19,7 @@ void readSize(const QString &text, int *value)
 
 PageSourceDialogSize PageSourceDialogSize::load(SettingsFolder &settings)
 {
-    const LineFile file = settings.load(texts::registration::pageSourceSizeFile());
+    const LineFile file = settings.load(browserTexts::registration::pageSourceSizeFile());
     PageSourceDialogSize size;
     if (file.isNew()) {
         size.save(settings);
@@ -34,7 +34,7 @@ bool PageSourceDialogSize::save(SettingsFolder &settings) const
 {
     LineFile file;
     file.setContent({QString::number(height), QString::number(width)});
-    return settings.save(texts::registration::pageSourceSizeFile(), file);
+    return settings.save(browserTexts::registration::pageSourceSizeFile(), file);
 }
 
 } // namespace kaede

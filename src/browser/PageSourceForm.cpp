@@ -11,7 +11,7 @@
 
 namespace kaede {
 
-namespace rtexts = texts::registration;
+namespace rtexts = browserTexts::registration;
 
 PageSourceForm::PageSourceForm(LastRunFile &lastRun, EmbedSettings &embed, RegistrationList &list,
                                SettingsFolder &settings)

@@ -5,7 +5,7 @@
 
 // The texts of the browser pane, its menus, the home address and the Internet shortcuts, each in
 // one place. Tests include this header instead of repeating the texts.
-namespace kaede::texts::pane {
+namespace kaede::browserTexts::pane {
 
 inline QString lineBreak()
 {
@@ -216,4 +216,4 @@ inline QString shortcutNotWritten()
     return QStringLiteral("デスクトップにショートカットを作成できませんでした｡");
 }
 
-} // namespace kaede::texts::pane
+} // namespace kaede::browserTexts::pane

@@ -65,7 +65,7 @@ LineFile EmbedSettings::toFile(const Values &v)
 
 void EmbedSettings::load(SettingsFolder &settings)
 {
-    const LineFile file = settings.load(texts::registration::embedSettingsFile());
+    const LineFile file = settings.load(browserTexts::registration::embedSettingsFile());
     if (file.isNew()) {
         m_values = Values();
         save(settings);
@@ -76,7 +76,7 @@ void EmbedSettings::load(SettingsFolder &settings)
 
 bool EmbedSettings::save(SettingsFolder &settings) const
 {
-    return settings.save(texts::registration::embedSettingsFile(), toFile(m_values));
+    return settings.save(browserTexts::registration::embedSettingsFile(), toFile(m_values));
 }
 
 } // namespace kaede

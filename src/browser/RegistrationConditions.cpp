@@ -19,7 +19,7 @@ void readCheck(const QString &text, bool *value)
 
 RegistrationConditions RegistrationConditions::load(SettingsFolder &settings)
 {
-    const LineFile file = settings.load(texts::registration::conditionsFile());
+    const LineFile file = settings.load(browserTexts::registration::conditionsFile());
     RegistrationConditions conditions;
     if (file.isNew()) {
         conditions.save(settings);
@@ -35,7 +35,7 @@ bool RegistrationConditions::save(SettingsFolder &settings) const
     LineFile file;
     file.setContent(
         {SettingsText::fromCheck(toRegistrationList), SettingsText::fromCheck(toBookmarks)});
-    return settings.save(texts::registration::conditionsFile(), file);
+    return settings.save(browserTexts::registration::conditionsFile(), file);
 }
 
 } // namespace kaede

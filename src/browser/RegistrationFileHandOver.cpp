@@ -54,7 +54,7 @@ QString RegistrationFileHandOver::shortcutAddress(const QString &path, QStringLi
     bool complete = false;
     const QString address = InternetShortcut::readAddress(path, &ok, &complete);
     if (!ok) {
-        m_prompter.message(texts::pane::badShortcutFileName() + path);
+        m_prompter.message(browserTexts::pane::badShortcutFileName() + path);
         m_clipboard.setText(path);
         return path;
     }

@@ -14,7 +14,7 @@
 
 namespace kaede {
 
-namespace rtexts = texts::registration;
+namespace rtexts = browserTexts::registration;
 
 namespace {
 

@@ -47,7 +47,7 @@ QStringList RegistrationListEditor::lines(bool fullPath) const
 
 QString RegistrationListEditor::countText() const
 {
-    return texts::registration::countText(m_list.count());
+    return browserTexts::registration::countText(m_list.count());
 }
 
 bool RegistrationListEditor::offersMenu(const QList<int> &selection, int focused,
@@ -238,7 +238,7 @@ QString RegistrationListEditor::namesText(const QList<RegistrationEntry> &entrie
 {
     QString text;
     for (const RegistrationEntry &entry : entries)
-        text += entry.name + texts::registration::page::lineEnd();
+        text += entry.name + browserTexts::registration::page::lineEnd();
     return text;
 }
 

@@ -9,7 +9,7 @@
 
 namespace kaede::RegistrationPage {
 
-namespace page = texts::registration::page;
+namespace page = browserTexts::registration::page;
 
 namespace {
 
@@ -77,8 +77,8 @@ QString pageText(const Sources &s)
     for (int i = 0; i < s.entries.size(); ++i)
         text += pageEntry(i, s);
     text += page::totalStart() + page::totalWord() +
-            texts::registration::countText(static_cast<int>(s.entries.size())) + crlf + crlf +
-            crlf + page::lineBreak() + crlf;
+            browserTexts::registration::countText(static_cast<int>(s.entries.size())) + crlf +
+            crlf + crlf + page::lineBreak() + crlf;
     text += joinedPieces(s.pieces, 4, 4);
     text += crlf;
     return text;
@@ -94,8 +94,9 @@ QString previewText(const Sources &s)
     text += crlf + crlf;
     for (const RegistrationEntry &entry : s.entries)
         text += players(entry, s) + link(entry);
-    text += page::lineBreak() + texts::registration::countText(static_cast<int>(s.entries.size())) +
-            crlf + crlf + crlf;
+    text += page::lineBreak() +
+            browserTexts::registration::countText(static_cast<int>(s.entries.size())) + crlf +
+            crlf + crlf;
     for (int i = 4; i < 8; ++i)
         text += s.pieces.value(i) + crlf;
     text += crlf;

@@ -5,7 +5,7 @@
 
 // The texts of the registration list, its pages, its dialogs and the embedded players, each in
 // one place. Tests include this header instead of repeating the texts.
-namespace kaede::texts::registration {
+namespace kaede::browserTexts::registration {
 
 // Files in the settings folder.
 inline QString namesFile()
@@ -371,4 +371,4 @@ inline QStringList youtubeOptions()
 }
 } // namespace embedSettings
 
-} // namespace kaede::texts::registration
+} // namespace kaede::browserTexts::registration

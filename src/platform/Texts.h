@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace kaede::texts {
+namespace kaede::commonTexts {
 
 // The caption of every message box and of the main window.
 inline QString programTitle()
@@ -10,4 +10,4 @@ inline QString programTitle()
     return QStringLiteral("Kaede");
 }
 
-} // namespace kaede::texts
+} // namespace kaede::commonTexts

@@ -108,9 +108,9 @@ void SettingsFolder::reportFailure(const QString &fileName, const QString &reaso
     if (!m_reporter)
         return;
     if (folderBroken)
-        m_reporter->message(texts::settingsFolderNotWritable(m_path));
+        m_reporter->message(settingsTexts::settingsFolderNotWritable(m_path));
     else
-        m_reporter->message(texts::settingsFileNotWritable(filePath(fileName), reason));
+        m_reporter->message(settingsTexts::settingsFileNotWritable(filePath(fileName), reason));
 }
 
 } // namespace kaede

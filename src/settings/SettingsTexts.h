@@ -3,7 +3,7 @@
 #include <QString>
 
 // Messages about the settings folder, each in one place.
-namespace kaede::texts {
+namespace kaede::settingsTexts {
 
 inline QString settingsFolderNotWritable(const QString &folder)
 {
@@ -22,4 +22,4 @@ inline QString settingsFolderMoved(const QString &folder)
         .arg(folder);
 }
 
-} // namespace kaede::texts
+} // namespace kaede::settingsTexts

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The main window's own texts, each in one place.
-namespace kaede::texts {
+namespace kaede::shellTexts {
 
 inline QString geometrySaved()
 {
@@ -132,4 +132,4 @@ inline QString songTitleSampleText()
     return QStringLiteral("曲名");
 }
 
-} // namespace kaede::texts
+} // namespace kaede::shellTexts

@@ -13,12 +13,12 @@ namespace kaede {
 
 void QtPrompter::message(const QString &text)
 {
-    QMessageBox::information(m_parent, texts::programTitle(), text);
+    QMessageBox::information(m_parent, commonTexts::programTitle(), text);
 }
 
 bool QtPrompter::askYesNo(const QString &text)
 {
-    return QMessageBox::question(m_parent, texts::programTitle(), text,
+    return QMessageBox::question(m_parent, commonTexts::programTitle(), text,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

@@ -125,13 +125,13 @@ private Q_SLOTS:
         run.window->move(Twips::toPixels(900), Twips::toPixels(600));
         run.window->resize(Twips::toPixels(9000), Twips::toPixels(6000));
         run.release(run.window->settingsPane()->headerLabel(SettingsPane::SaveGeometryLabel));
-        QCOMPARE(run.fakes.prompter.messages, QStringList{texts::geometrySaved()});
+        QCOMPARE(run.fakes.prompter.messages, QStringList{shellTexts::geometrySaved()});
         QCOMPARE(fileBytes(dir, "一般.txt"), QByteArray("600\r\n900\r\n6000\r\n9000\r\n\r\n"));
 
         run.window->showMaximized();
         QTRY_VERIFY(run.window->isMaximized());
         run.window->saveWindowGeometry();
-        QCOMPARE(run.fakes.prompter.messages.last(), texts::geometryRefusedWhileMaximized());
+        QCOMPARE(run.fakes.prompter.messages.last(), shellTexts::geometryRefusedWhileMaximized());
         QCOMPARE(fileBytes(dir, "一般.txt"), QByteArray("600\r\n900\r\n6000\r\n9000\r\n\r\n"));
     }
 
@@ -188,7 +188,7 @@ private Q_SLOTS:
         test::writeBytes(blocked, "not a folder");
         Run run(blocked);
         QCOMPARE(run.fakes.prompter.messages,
-                 QStringList{texts::settingsFolderNotWritable(blocked)});
+                 QStringList{settingsTexts::settingsFolderNotWritable(blocked)});
         QCOMPARE(run.window->sizeInTwips(), QSize(12750, 8565));
         run.release(run.window->tab(MainWindow::SettingsTab));
         QVERIFY(run.window->settingsPane()->isVisible());

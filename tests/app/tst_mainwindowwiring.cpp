@@ -91,7 +91,7 @@ private Q_SLOTS:
             {makeFolder(dir, {"a.wav", "c.jpg"})});
         run.window->options().click(OptionGroups::Random, true);
         for (QAction *action : run.window->resetMenu()->actions()) {
-            if (action->text() == texts::resetAllItem())
+            if (action->text() == shellTexts::resetAllItem())
                 action->trigger();
         }
         QVERIFY(run.program->player().songList().isEmpty());

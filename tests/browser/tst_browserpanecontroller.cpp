@@ -130,9 +130,9 @@ void BrowserPaneControllerTest::setsTheBodyStyleOfEveryPage_data()
 {
     QTest::addColumn<QString>("hideScrollBars");
     QTest::addColumn<QString>("overflow");
-    QTest::newRow("scroll bars shown") << "0" << texts::pane::overflowNormal();
-    QTest::newRow("scroll bars hidden") << "1" << texts::pane::overflowHidden();
-    QTest::newRow("unreadable value") << "x" << texts::pane::overflowNormal();
+    QTest::newRow("scroll bars shown") << "0" << browserTexts::pane::overflowNormal();
+    QTest::newRow("scroll bars hidden") << "1" << browserTexts::pane::overflowHidden();
+    QTest::newRow("unreadable value") << "x" << browserTexts::pane::overflowNormal();
 }
 
 void BrowserPaneControllerTest::setsTheBodyStyleOfEveryPage()
@@ -141,8 +141,8 @@ void BrowserPaneControllerTest::setsTheBodyStyleOfEveryPage()
     QFETCH(QString, overflow);
     m_lastRun.hideScrollBars = hideScrollBars;
     completeWeb("https://example.invalid/", "Example");
-    const QString expected =
-        "body " + overflow + " " + texts::pane::noBorder() + " " + texts::pane::noMargin();
+    const QString expected = "body " + overflow + " " + browserTexts::pane::noBorder() + " " +
+                             browserTexts::pane::noMargin();
     QCOMPARE(m_browser->calls, QStringList{expected});
 }
 
@@ -166,7 +166,7 @@ void BrowserPaneControllerTest::fitsAPictureToTheVisibleArea()
     m_browser->imageSize = picture;
     m_browser->clientSize = client;
     completeWeb("file:///home/user/photo.jpg", "photo.jpg (400×100)");
-    QVERIFY(m_browser->calls.contains("background " + texts::pane::pictureBackground()));
+    QVERIFY(m_browser->calls.contains("background " + browserTexts::pane::pictureBackground()));
     QTRY_COMPARE(m_browser->zooms.size(), 1);
     QCOMPARE(m_browser->zooms.first(), zoom);
     QVERIFY(m_pane->showsPicture());
@@ -198,7 +198,8 @@ void BrowserPaneControllerTest::titlesPicturesAndShortcutsByTheirFileName()
     completeWeb(url, "Document title");
     QCOMPARE(m_pane->currentTitle(), title);
     QCOMPARE(m_pane->history().entry(1).title, title);
-    QCOMPARE(m_browser->calls.contains("background " + texts::pane::pictureBackground()), fitted);
+    QCOMPARE(m_browser->calls.contains("background " + browserTexts::pane::pictureBackground()),
+             fitted);
 }
 
 void BrowserPaneControllerTest::runsTheRegistrationStepOnTheRegistrationPage()
@@ -215,7 +216,7 @@ void BrowserPaneControllerTest::runsTheRegistrationStepOnTheRegistrationPage()
 void BrowserPaneControllerTest::marksTheManualOnce()
 {
     QSignalSpy readme(m_pane.get(), &BrowserPaneController::readmeShown);
-    const QString manual = "file://" + kProgram + "/" + texts::pane::readmeFile();
+    const QString manual = "file://" + kProgram + "/" + browserTexts::pane::readmeFile();
     completeWeb(manual, "manual");
     completeWeb(manual + "#section", "manual");
     QCOMPARE(readme.size(), 2);
@@ -256,8 +257,9 @@ void BrowserPaneControllerTest::goesOnWhenTheTitleCannotBeRead()
     complete(page);
     QCOMPARE(m_pane->currentLocation(), page.url);
     QCOMPARE(m_pane->currentTitle(), QString("page.htm"));
-    QVERIFY(m_browser->calls.contains("body " + texts::pane::overflowNormal() + " " +
-                                      texts::pane::noBorder() + " " + texts::pane::noMargin()));
+    QVERIFY(m_browser->calls.contains("body " + browserTexts::pane::overflowNormal() + " " +
+                                      browserTexts::pane::noBorder() + " " +
+                                      browserTexts::pane::noMargin()));
     QVERIFY(m_services->prompter.messages.isEmpty());
     completeWeb("https://a.invalid/next.htm", "Next");
     QCOMPARE(m_pane->history().count(), 2);
@@ -506,13 +508,13 @@ void BrowserPaneControllerTest::makesAShortcutOfTheCurrentPage()
 
 void BrowserPaneControllerTest::tellsThePatrolInTheHomeTip()
 {
-    QCOMPARE(m_pane->homeLabelMoveTip(), texts::pane::homeLabelMoveTip());
+    QCOMPARE(m_pane->homeLabelMoveTip(), browserTexts::pane::homeLabelMoveTip());
     TestPatrol route;
     route.tipText = "patrolling 3/10";
     m_pane->setPatrolRoute(&route);
     QCOMPARE(m_pane->homeLabelMoveTip(), route.tipText);
     route.tipText.clear();
-    QCOMPARE(m_pane->homeLabelMoveTip(), texts::pane::homeLabelMoveTip());
+    QCOMPARE(m_pane->homeLabelMoveTip(), browserTexts::pane::homeLabelMoveTip());
 }
 
 QTEST_GUILESS_MAIN(BrowserPaneControllerTest)

@@ -8,7 +8,7 @@
 
 using namespace kaede;
 using namespace kaede::test;
-namespace rtexts = kaede::texts::registration;
+namespace rtexts = kaede::browserTexts::registration;
 
 class TestEmbedCodes : public QObject {
     Q_OBJECT

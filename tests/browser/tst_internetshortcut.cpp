@@ -106,8 +106,9 @@ void InternetShortcutTest::writesTheFileText()
 {
     QFETCH(QString, address);
     QFETCH(QString, urlLine);
-    const QString expected = texts::pane::shortcutSection() + texts::pane::lineBreak() +
-                             texts::pane::shortcutUrlKey() + urlLine + texts::pane::lineBreak();
+    const QString expected =
+        browserTexts::pane::shortcutSection() + browserTexts::pane::lineBreak() +
+        browserTexts::pane::shortcutUrlKey() + urlLine + browserTexts::pane::lineBreak();
     QCOMPARE(InternetShortcut::fileText(address), TextCodec::encode(expected));
 }
 
@@ -152,7 +153,8 @@ void InternetShortcutTest::reportsADesktopThatCannotBeWrittenOnce()
     InternetShortcut shortcuts(m_services->services);
     QCOMPARE(shortcuts.writeAll({{"One", "https://1.invalid/"}, {"Two", "https://2.invalid/"}}), 0);
     QCOMPARE(m_services->prompter.messages.size(), 1);
-    QVERIFY(m_services->prompter.messages.first().startsWith(texts::pane::shortcutNotWritten()));
+    QVERIFY(
+        m_services->prompter.messages.first().startsWith(browserTexts::pane::shortcutNotWritten()));
     QVERIFY(!shortcuts.write("Three", "https://3.invalid/"));
     QCOMPARE(m_services->prompter.messages.size(), 2);
 }

@@ -56,7 +56,7 @@ struct RegistrationBed {
     // Failed writes are reported to the same prompter as the list's own messages.
     SettingsFolder settings{QDir(dir.path()).filePath(SettingsFolder::folderName()), dir.path(),
                             &fakes.prompter};
-    LastRunFile lastRun{settings.filePath(texts::registration::pageFile()), dir.path(), 148};
+    LastRunFile lastRun{settings.filePath(browserTexts::registration::pageFile()), dir.path(), 148};
     EmbedSettings embed;
     SiteAddresses sites = localSites();
     std::unique_ptr<RegistrationList> list = makeList();
@@ -75,7 +75,7 @@ struct RegistrationBed {
     }
     QByteArray fileBytes(const QString &name) const { return readBytes(settings.filePath(name)); }
     QString fileText(const QString &name) const { return TextCodec::decode(fileBytes(name)); }
-    QByteArray pageBytes() const { return fileBytes(texts::registration::pageFile()); }
+    QByteArray pageBytes() const { return fileBytes(browserTexts::registration::pageFile()); }
 };
 
 inline QList<RegistrationEntry> numberedEntries(int count)

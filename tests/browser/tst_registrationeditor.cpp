@@ -7,7 +7,7 @@
 
 using namespace kaede;
 using namespace kaede::test;
-namespace rtexts = kaede::texts::registration;
+namespace rtexts = kaede::browserTexts::registration;
 
 namespace {
 

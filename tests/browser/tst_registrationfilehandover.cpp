@@ -62,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(QDir(bed.dir.path()).filePath("nowhere"), link));
         bed.handOver.appendFiles({link});
         QCOMPARE(bed.fakes.prompter.messages,
-                 QStringList{texts::pane::badShortcutFileName() + link});
+                 QStringList{browserTexts::pane::badShortcutFileName() + link});
         QCOMPARE(bed.fakes.clipboard.content, link);
         QCOMPARE(bed.list->entries(), (QList<RegistrationEntry>{{link, "Broken"}}));
         QVERIFY(QFileInfo(link).isSymLink());

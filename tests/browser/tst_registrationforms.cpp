@@ -9,7 +9,7 @@
 
 using namespace kaede;
 using namespace kaede::test;
-namespace rtexts = kaede::texts::registration;
+namespace rtexts = kaede::browserTexts::registration;
 
 class TestRegistrationForms : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@
 
 using namespace kaede;
 using namespace kaede::test;
-namespace rtexts = kaede::texts::registration;
+namespace rtexts = kaede::browserTexts::registration;
 
 Q_DECLARE_METATYPE(kaede::EmbedSettings::Values)
 

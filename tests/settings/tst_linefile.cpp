@@ -120,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(folder.load(QStringLiteral("a.txt")).isNew());
         QVERIFY(!folder.save(QStringLiteral("a.txt"), file));
         QVERIFY(!folder.save(QStringLiteral("b.txt"), file));
-        QCOMPARE(prompter.messages, QStringList{texts::settingsFolderNotWritable(path)});
+        QCOMPARE(prompter.messages, QStringList{settingsTexts::settingsFolderNotWritable(path)});
     }
 
     void failedFileIsReportedOncePerFile()

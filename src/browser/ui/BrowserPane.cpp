@@ -62,7 +62,7 @@ ButtonLabel *makeArrow(QWidget *parent, int index, const QString &caption)
 
 BrowserPaneController::Paths pathsOf(const SettingsFolder &settings)
 {
-    return {settings.filePath(texts::registration::pageFile()), settings.programFolder()};
+    return {settings.filePath(browserTexts::registration::pageFile()), settings.programFolder()};
 }
 
 } // namespace
@@ -97,7 +97,7 @@ BrowserPane::~BrowserPane()
 
 void BrowserPane::buildLabels()
 {
-    using namespace texts::pane;
+    using namespace browserTexts::pane;
     m_backArrow = makeArrow(this, 0, backArrowCaption());
     m_forwardArrow = makeArrow(this, 1, forwardArrowCaption());
     m_homeLabel = makeLabel(this, QStringLiteral("ホームラベル"), homeLabelCaption(), kLabelPressed,
@@ -122,7 +122,7 @@ void BrowserPane::buildAddressBox()
 {
     // Both live in the settings pane once the main window has placed them; until then they stay
     // hidden here.
-    m_fullPathLabel = new ButtonLabel(texts::pane::fullPathLabelCaption(), this);
+    m_fullPathLabel = new ButtonLabel(browserTexts::pane::fullPathLabelCaption(), this);
     m_fullPathLabel->setObjectName(QStringLiteral("フルパスラベル"));
     m_fullPathLabel->hide();
     m_addressBox = new QLineEdit(this);
@@ -316,7 +316,7 @@ void BrowserPane::showRegistrationPageAfterDrop(bool replaced)
         return;
     if (PatrolRoute *patrol = m_controller->patrolRoute())
         patrol->stop();
-    m_homeLabel->setText(texts::pane::homeLabelCaptionAfterReplace());
+    m_homeLabel->setText(browserTexts::pane::homeLabelCaptionAfterReplace());
     m_homeLabel->setToolTip(QString());
 }
 

@@ -29,7 +29,7 @@ QAction *makeSeparator(QMenu *menu, const QString &name)
 {
     QAction *item = menu->addSeparator();
     item->setObjectName(name);
-    item->setText(texts::pane::separatorCaption());
+    item->setText(browserTexts::pane::separatorCaption());
     return item;
 }
 
@@ -52,7 +52,7 @@ BrowserPaneMenus::BrowserPaneMenus(QWidget *owner) : QObject(owner)
 
 void BrowserPaneMenus::buildFolderMenu(QWidget *owner)
 {
-    using namespace texts::pane;
+    using namespace browserTexts::pane;
     folder = makeMenu(owner, QStringLiteral("フォルダ"), folderMenuCaption());
     home = makeItem(folder, QStringLiteral("ホーム"), homeItem());
     refresh = makeItem(folder, QStringLiteral("更新"), refreshItem());
@@ -71,7 +71,7 @@ void BrowserPaneMenus::buildFolderMenu(QWidget *owner)
 
 void BrowserPaneMenus::buildAddMenu(QWidget *owner)
 {
-    using namespace texts::pane;
+    using namespace browserTexts::pane;
     add = makeMenu(owner, QStringLiteral("追加"), addMenuCaption());
     copyUrl = makeItem(add, QStringLiteral("URLをコピー"), copyUrlItem());
     desktopShortcut = makeItem(add, QStringLiteral("デスクトップにショートカットを作成追加"),
@@ -80,7 +80,7 @@ void BrowserPaneMenus::buildAddMenu(QWidget *owner)
 
 void BrowserPaneMenus::buildHistoryMenus(QWidget *owner)
 {
-    using namespace texts::pane;
+    using namespace browserTexts::pane;
     forward = makeMenu(owner, QStringLiteral("進む"), forwardMenuCaption());
     back = makeMenu(owner, QStringLiteral("戻る"), backMenuCaption());
     for (int j = 0; j < PageHistory::kMenuItems; ++j) {
@@ -92,7 +92,7 @@ void BrowserPaneMenus::buildHistoryMenus(QWidget *owner)
 
 void BrowserPaneMenus::buildHomeTextMenu(QWidget *owner)
 {
-    using namespace texts::pane;
+    using namespace browserTexts::pane;
     homeText = makeMenu(owner, QStringLiteral("ホームテキスト"), homeTextMenuCaption());
     setCurrentPageAsHome = makeItem(homeText, QStringLiteral("現在のページをホームに設定"),
                                     setCurrentPageAsHomeItem());

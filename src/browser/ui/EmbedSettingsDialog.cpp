@@ -13,8 +13,8 @@
 
 namespace kaede {
 
-namespace rtexts = texts::registration;
-namespace etexts = texts::registration::embedSettings;
+namespace rtexts = browserTexts::registration;
+namespace etexts = browserTexts::registration::embedSettings;
 using namespace RegistrationWidgets;
 
 namespace {

@@ -17,7 +17,7 @@
 
 namespace kaede {
 
-namespace ptexts = texts::registration::pageSource;
+namespace ptexts = browserTexts::registration::pageSource;
 using namespace RegistrationWidgets;
 
 namespace {
@@ -87,11 +87,11 @@ void PageSourceDialog::buildLabels()
 {
     m_tryIt =
         buttonLabel(QStringLiteral("Label2"), ptexts::tryIt(), kPressedSize, kReleasedSize, this);
-    m_ok = buttonLabel(QStringLiteral("Label3"), texts::registration::ok(), kPressedSize,
+    m_ok = buttonLabel(QStringLiteral("Label3"), browserTexts::registration::ok(), kPressedSize,
                        kReleasedSize, this);
-    m_cancel = buttonLabel(QStringLiteral("Label4"), texts::registration::cancel(), kPressedSize,
-                           kReleasedSize, this);
-    m_defaults = buttonLabel(QStringLiteral("Label5"), texts::registration::defaults(),
+    m_cancel = buttonLabel(QStringLiteral("Label4"), browserTexts::registration::cancel(),
+                           kPressedSize, kReleasedSize, this);
+    m_defaults = buttonLabel(QStringLiteral("Label5"), browserTexts::registration::defaults(),
                              kPressedSize, kReleasedSize, this);
     m_playerDetails = buttonLabel(QStringLiteral("Label6"), ptexts::playerDetails(), kPressedSize,
                                   kReleasedSize, this);

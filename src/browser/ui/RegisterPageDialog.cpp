@@ -12,7 +12,7 @@
 
 namespace kaede {
 
-namespace rtexts = texts::registration;
+namespace rtexts = browserTexts::registration;
 using namespace RegistrationWidgets;
 
 namespace {

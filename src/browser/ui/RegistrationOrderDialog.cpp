@@ -16,7 +16,7 @@
 
 namespace kaede {
 
-namespace otexts = texts::registration::order;
+namespace otexts = browserTexts::registration::order;
 using namespace RegistrationWidgets;
 
 namespace {
@@ -67,9 +67,9 @@ void RegistrationOrderDialog::build()
                          this);
     m_remove = buttonLabel(QStringLiteral("削除ボタン"), otexts::remove(), kPressedSize,
                            kReleasedSize, this);
-    m_ok = buttonLabel(QStringLiteral("OKボタン"), texts::registration::ok(), kPressedSize,
+    m_ok = buttonLabel(QStringLiteral("OKボタン"), browserTexts::registration::ok(), kPressedSize,
                        kReleasedSize, this);
-    m_cancel = buttonLabel(QStringLiteral("キャンセルボタン"), texts::registration::cancel(),
+    m_cancel = buttonLabel(QStringLiteral("キャンセルボタン"), browserTexts::registration::cancel(),
                            kPressedSize, kReleasedSize, this);
 }
 

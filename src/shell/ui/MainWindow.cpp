@@ -76,7 +76,7 @@ MainWindow::MainWindow(LastRunFile::Values &lastRun, SettingsFolder &settings, P
       m_options(lastRun)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(texts::programTitle());
+    setWindowTitle(commonTexts::programTitle());
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(defaultStyleSheet());
     setFont(defaultFont());
@@ -92,7 +92,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildPanes()
 {
-    const QStringList captions = texts::paneCaptions();
+    const QStringList captions = shellTexts::paneCaptions();
     for (int i = 0; i < PaneLayout::SettingsPane; ++i) {
         m_panes[i] = new QGroupBox(captions.at(i), this);
         m_panes[i]->setObjectName(QStringLiteral("Frame1_%1").arg(i));
@@ -130,14 +130,14 @@ void MainWindow::buildTabs()
 
 void MainWindow::buildResetMenu()
 {
-    m_resetMenu = new QMenu(texts::resetMenuCaption(), this);
+    m_resetMenu = new QMenu(shellTexts::resetMenuCaption(), this);
     m_resetMenu->setObjectName(QStringLiteral("初期化"));
     const std::pair<ResetItem, QString> items[] = {
-        {ResetColours, texts::resetColoursItem()},
-        {ResetSettings, texts::resetSettingsItem()},
-        {ResetSongList, texts::resetSongListItem()},
-        {ResetRegistrations, texts::resetRegistrationItem()},
-        {ResetAll, texts::resetAllItem()},
+        {ResetColours, shellTexts::resetColoursItem()},
+        {ResetSettings, shellTexts::resetSettingsItem()},
+        {ResetSongList, shellTexts::resetSongListItem()},
+        {ResetRegistrations, shellTexts::resetRegistrationItem()},
+        {ResetAll, shellTexts::resetAllItem()},
     };
     for (const auto &[item, caption] : items)
         m_resetActions[item] =
@@ -393,11 +393,11 @@ void MainWindow::showMaximizedForManual(bool layOut)
 void MainWindow::saveWindowGeometry()
 {
     if (isMaximized()) {
-        m_prompter.message(texts::geometryRefusedWhileMaximized());
+        m_prompter.message(shellTexts::geometryRefusedWhileMaximized());
         return;
     }
     m_settings.save(WindowGeometryFile::fileName(), WindowGeometryFile::toFile(currentGeometry()));
-    m_prompter.message(texts::geometrySaved());
+    m_prompter.message(shellTexts::geometrySaved());
 }
 
 // ---- shut-down --------------------------------------------------------------------------------

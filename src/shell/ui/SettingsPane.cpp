@@ -51,7 +51,7 @@ constexpr int kResumeFrameSlot = 51;
 
 } // namespace
 
-SettingsPane::SettingsPane(QWidget *parent) : QGroupBox(texts::paneCaptions().at(2), parent)
+SettingsPane::SettingsPane(QWidget *parent) : QGroupBox(shellTexts::paneCaptions().at(2), parent)
 {
     setObjectName(QStringLiteral("Frame1_2"));
     buildHeader();
@@ -71,11 +71,13 @@ void SettingsPane::buildHeader()
         int colourSlot;
     };
     const HeaderLook looks[HeaderLabelCount] = {
-        {u"フォルダリストラベル", texts::swapLabelCaption(), texts::swapLabelTip(), 1935, 4},
-        {u"初期化ボタン", texts::resetButtonCaption(), texts::resetButtonTip(), 855, 8},
-        {u"動作ラベル_0", texts::actionLabelCaption(), {}, 615, 0},
-        {u"動作ラベル_1", texts::otherLabelCaption(), {}, 735, 2},
-        {u"位置保存ラベル", texts::saveGeometryCaption(), texts::saveGeometryTip(), 975, 6},
+        {u"フォルダリストラベル", shellTexts::swapLabelCaption(), shellTexts::swapLabelTip(), 1935,
+         4},
+        {u"初期化ボタン", shellTexts::resetButtonCaption(), shellTexts::resetButtonTip(), 855, 8},
+        {u"動作ラベル_0", shellTexts::actionLabelCaption(), {}, 615, 0},
+        {u"動作ラベル_1", shellTexts::otherLabelCaption(), {}, 735, 2},
+        {u"位置保存ラベル", shellTexts::saveGeometryCaption(), shellTexts::saveGeometryTip(), 975,
+         6},
     };
     for (int i = 0; i < HeaderLabelCount; ++i) {
         auto *label = new ButtonLabel(looks[i].caption, this);
@@ -92,9 +94,9 @@ void SettingsPane::buildHeader()
 
 void SettingsPane::buildPathFrame()
 {
-    m_pathFrame = new QGroupBox(texts::browserPathFrameCaption(), this);
+    m_pathFrame = new QGroupBox(shellTexts::browserPathFrameCaption(), this);
     m_pathFrame->setObjectName(QStringLiteral("Frame3_1"));
-    m_songSample = new QLabel(texts::songSampleText(), m_pathFrame);
+    m_songSample = new QLabel(shellTexts::songSampleText(), m_pathFrame);
     m_songSample->setObjectName(QStringLiteral("色フォントラベル"));
     m_songSample->setWordWrap(true);
     ColourMode::setBaseSlot(m_pathFrame, kPathFrameSlot);
@@ -104,7 +106,7 @@ void SettingsPane::buildPathFrame()
 
 void SettingsPane::buildOptionsFrame()
 {
-    m_optionsFrame = new QGroupBox(texts::optionsFrameCaption(), this);
+    m_optionsFrame = new QGroupBox(shellTexts::optionsFrameCaption(), this);
     m_optionsFrame->setObjectName(QStringLiteral("Frame3_0"));
     auto *resumeFrame = new QGroupBox(m_optionsFrame);
     resumeFrame->setObjectName(QStringLiteral("Frame2"));

@@ -187,9 +187,9 @@ void BrowserPaneTest::reportsTheSideLabels()
     QSignalSpy replaceReleased(m_pane.get(), &BrowserPane::replaceLabelReleased);
     QSignalSpy replaceRight(m_pane.get(), &BrowserPane::replaceLabelRightPressed);
     ButtonLabel *add = m_pane->addLabel();
-    QCOMPARE(add->text(), texts::pane::addLabelCaption());
-    QCOMPARE(m_pane->replaceLabel()->text(), texts::pane::replaceLabelCaption());
-    QCOMPARE(add->toolTip(), texts::pane::sideLabelTip());
+    QCOMPARE(add->text(), browserTexts::pane::addLabelCaption());
+    QCOMPARE(m_pane->replaceLabel()->text(), browserTexts::pane::replaceLabelCaption());
+    QCOMPARE(add->toolTip(), browserTexts::pane::sideLabelTip());
 
     QTest::mousePress(add, Qt::LeftButton);
     QCOMPARE(add->font().pointSizeF(), 16.0);
@@ -237,7 +237,7 @@ void BrowserPaneTest::keepsTheHomeAddressInTheBox()
     QLineEdit *box = m_pane->addressBox();
     QCOMPARE(box->objectName(), QString("アドレスボックス"));
     QCOMPARE(box->text(), m_lastRun.homeAddress);
-    QCOMPARE(m_pane->fullPathLabel()->text(), texts::pane::fullPathLabelCaption());
+    QCOMPARE(m_pane->fullPathLabel()->text(), browserTexts::pane::fullPathLabelCaption());
     box->clear();
     QTest::keyClicks(box, "/typed");
     QCOMPARE(m_lastRun.homeAddress, QString("/typed"));
@@ -254,7 +254,7 @@ void BrowserPaneTest::keepsTheHomeAddressInTheBox()
     QVERIFY(waitForPage(m_lastRun.homeAddress)); // the folder is shown
 
     m_pane->restoreDefaultHome();
-    QCOMPARE(box->text(), m_settings->filePath(texts::registration::pageFile()));
+    QCOMPARE(box->text(), m_settings->filePath(browserTexts::registration::pageFile()));
 }
 
 void BrowserPaneTest::asksForTheColourMenuWhileColourSettingIsOn()

@@ -15,7 +15,7 @@
 
 using namespace kaede;
 using namespace kaede::test;
-namespace rtexts = kaede::texts::registration;
+namespace rtexts = kaede::browserTexts::registration;
 
 namespace {
 constexpr int kLoadTimeout = 30000;
