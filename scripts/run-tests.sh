@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs every test with CTest. Starts a virtual display and a PulseAudio null sink when none is
-# running, and stops what it started.
+# running, and stops what it started. Arguments after the build folder go to CTest
+# (e.g. `scripts/run-tests.sh build -R tst_songlist`).
 set -uo pipefail
 build_dir=${1:-build}
+shift || true
 started=()
 
 cleanup() {
@@ -36,4 +38,4 @@ elif pactl info >/dev/null 2>&1; then
 fi
 
 export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox"
-cd "$build_dir" && ctest --output-on-failure -j 2 --timeout 300
+cd "$build_dir" && ctest --output-on-failure -j 2 --timeout 300 "$@"

@@ -1,8 +1,8 @@
 #include "browser/ui/EmbedSettingsDialog.h"
 
 #include "browser/RegistrationTexts.h"
-#include "browser/ui/RegistrationWidgets.h"
 #include "platform/Services.h"
+#include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
 
 #include <QButtonGroup>
@@ -15,7 +15,7 @@ namespace kaede {
 
 namespace rtexts = browserTexts::registration;
 namespace etexts = browserTexts::registration::embedSettings;
-using namespace RegistrationWidgets;
+using namespace DialogPieces;
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "browser/RegistrationList.h"
 #include "browser/RegistrationTexts.h"
 #include "browser/ui/EmbedSettingsDialog.h"
-#include "browser/ui/RegistrationWidgets.h"
 #include "settings/LastRunFile.h"
 #include "widgets/ButtonLabel.h"
+#include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
 
 #include <QCheckBox>
@@ -18,7 +18,7 @@
 namespace kaede {
 
 namespace ptexts = browserTexts::registration::pageSource;
-using namespace RegistrationWidgets;
+using namespace DialogPieces;
 
 namespace {
 constexpr qreal kPressedSize = 15;

@@ -6,11 +6,11 @@
 #include "browser/ui/PageSourceDialog.h"
 #include "browser/ui/RegisterPageDialog.h"
 #include "browser/ui/RegistrationOrderDialog.h"
-#include "browser/ui/RegistrationWidgets.h"
+#include "widgets/DialogPieces.h"
 
 namespace kaede {
 
-using RegistrationWidgets::moveToTopLeftOf;
+using DialogPieces::moveToTopLeftOf;
 
 RegistrationDialogs::RegistrationDialogs(const Context &context, QObject *parent)
     : QObject(parent), m_context(context),

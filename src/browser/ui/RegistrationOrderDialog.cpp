@@ -2,10 +2,10 @@
 
 #include "browser/RegistrationList.h"
 #include "browser/RegistrationTexts.h"
-#include "browser/ui/RegistrationWidgets.h"
 #include "browser/ui/RenameEntryDialog.h"
 #include "platform/Services.h"
 #include "widgets/ButtonLabel.h"
+#include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
 
 #include <QCheckBox>
@@ -17,7 +17,7 @@
 namespace kaede {
 
 namespace otexts = browserTexts::registration::order;
-using namespace RegistrationWidgets;
+using namespace DialogPieces;
 
 namespace {
 constexpr qreal kPressedSize = 16;

@@ -2,9 +2,9 @@
 
 #include "browser/RegistrationListEditor.h"
 #include "browser/RegistrationTexts.h"
-#include "browser/ui/RegistrationWidgets.h"
 #include "platform/Services.h"
 #include "widgets/ButtonLabel.h"
+#include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
 
 #include <QLabel>
@@ -13,7 +13,7 @@
 namespace kaede {
 
 namespace rtexts = browserTexts::registration;
-using namespace RegistrationWidgets;
+using namespace DialogPieces;
 
 namespace {
 constexpr qreal kPressedSize = 16;

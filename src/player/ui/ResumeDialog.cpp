@@ -3,12 +3,11 @@
 #include "platform/Services.h"
 #include "player/PlayerTexts.h"
 #include "widgets/ButtonLabel.h"
+#include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
-
-#include <cmath>
 
 namespace kaede {
 
@@ -84,13 +83,7 @@ void ResumeDialog::answerAndClose(ResumeAnswer answer)
 QPoint ResumeDialog::yesPointerTarget(const QRect &mainOuterTwips, const QSize &mainInnerTwips,
                                       int twipsPerPixel)
 {
-    const double border = mainOuterTwips.width() - mainInnerTwips.width();
-    const double titleAndBorders = mainOuterTwips.height() - mainInnerTwips.height();
-    const double x = mainOuterTwips.x() + kYesLabel.x() + kYesLabel.width() / 2.0 + border / 2.0;
-    const double y = mainOuterTwips.y() + kYesLabel.y() + kYesLabel.height() / 2.0 +
-                     titleAndBorders - border / 2.0;
-    return QPoint(static_cast<int>(std::lround(x / twipsPerPixel)),
-                  static_cast<int>(std::lround(y / twipsPerPixel)));
+    return DialogPieces::pointerTarget(mainOuterTwips, mainInnerTwips, kYesLabel, twipsPerPixel);
 }
 
 ResumeAnswer ResumeDialog::askResumeAtExit()
@@ -98,13 +91,8 @@ ResumeAnswer ResumeDialog::askResumeAtExit()
     // Closing with the close box answers yes.
     m_answer = ResumeAnswer::Yes;
     if (m_mainWindow) {
-        const QRect outer = m_mainWindow->frameGeometry();
-        move(outer.topLeft());
-        const QRect outerTwips(Twips::fromPixels(outer.x()), Twips::fromPixels(outer.y()),
-                               Twips::fromPixels(outer.width()), Twips::fromPixels(outer.height()));
-        const QSize innerTwips(Twips::fromPixels(m_mainWindow->width()),
-                               Twips::fromPixels(m_mainWindow->height()));
-        m_pointer.moveTo(yesPointerTarget(outerTwips, innerTwips, Twips::perPixel()));
+        DialogPieces::moveToTopLeftOf(this, m_mainWindow);
+        m_pointer.moveTo(DialogPieces::pointerTarget(m_mainWindow, kYesLabel));
     }
     exec();
     return m_answer;
