@@ -3,6 +3,7 @@
 #include "player/PlayerTexts.h"
 #include "player/SongFileLength.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
 
 #include <gst/gst.h>
@@ -41,6 +42,17 @@ GstElement *makePulseSink()
     return pulse;
 }
 
+// Without GLib's loop the bus is looked at this often while a song is loaded.
+constexpr int kBusPumpIntervalMs = 50;
+
+// Qt's event loop runs GLib's main context unless Qt was told not to (QT_NO_GLIB) or was built
+// without it.
+bool eventLoopServesGLib()
+{
+    const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    return dispatcher && dispatcher->inherits("QEventDispatcherGlib");
+}
+
 } // namespace
 
 GstMediaDevice::GstMediaDevice()
@@ -56,11 +68,16 @@ GstMediaDevice::GstMediaDevice()
         sink = gst_element_factory_make("autoaudiosink", nullptr);
     if (sink)
         g_object_set(m_playbin, "audio-sink", sink, nullptr);
-    // Qt runs the GLib main loop on the main thread, so a watch on the default context is served by
-    // the Qt event loop: bus messages arrive as events, with no thread and no polling of our own.
-    GstBus *bus = gst_element_get_bus(m_playbin);
-    m_busWatch = gst_bus_add_watch(bus, &GstMediaDevice::busCallback, this);
-    gst_object_unref(bus);
+    if (eventLoopServesGLib()) {
+        // A watch on the default context is served by the Qt event loop: bus messages arrive as
+        // events, with no thread and no polling of our own.
+        GstBus *bus = gst_element_get_bus(m_playbin);
+        m_busWatch = gst_bus_add_watch(bus, &GstMediaDevice::busCallback, this);
+        gst_object_unref(bus);
+    } else {
+        m_busPump.setInterval(kBusPumpIntervalMs);
+        m_busPump.callOnTimeout([this] { pumpBus(); });
+    }
 }
 
 GstMediaDevice::~GstMediaDevice()
@@ -68,7 +85,8 @@ GstMediaDevice::~GstMediaDevice()
     if (!m_playbin)
         return;
     gst_element_set_state(m_playbin, GST_STATE_NULL);
-    g_source_remove(m_busWatch);
+    if (m_busWatch)
+        g_source_remove(m_busWatch);
     gst_object_unref(m_playbin);
 }
 
@@ -168,6 +186,8 @@ void GstMediaDevice::load(const QString &path)
     g_free(uri);
     m_failed = false;
     setConverting(!m_nativeAudio);
+    if (!m_busWatch)
+        m_busPump.start();
 }
 
 void GstMediaDevice::setConverting(bool converting)
@@ -201,6 +221,7 @@ void GstMediaDevice::unload()
     m_ended = false;
     m_lastPosition = 0;
     m_loaded.clear();
+    m_busPump.stop();
     // Going to NULL also drops the messages still queued on the bus (the pipeline flushes its bus
     // then), so an end or an error of the song before is never taken for the next one.
     if (m_playbin)
@@ -257,6 +278,16 @@ void GstMediaDevice::onBusMessage(GstMessage *message)
     default:
         break;
     }
+}
+
+void GstMediaDevice::pumpBus()
+{
+    GstBus *bus = gst_element_get_bus(m_playbin);
+    while (GstMessage *message = gst_bus_pop(bus)) {
+        onBusMessage(message);
+        gst_message_unref(message);
+    }
+    gst_object_unref(bus);
 }
 
 int GstMediaDevice::busCallback(GstBus *, GstMessage *message, void *self)

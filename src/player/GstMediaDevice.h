@@ -3,6 +3,7 @@
 #include "player/CommandMediaDevice.h"
 
 #include <QString>
+#include <QTimer>
 
 // The GStreamer types stay opaque here: their headers use words Qt keeps as macros.
 typedef struct _GstElement GstElement;
@@ -18,7 +19,9 @@ namespace kaede {
 // Playing costs as little as we can make it: the sound output keeps a large buffer so its threads
 // wake a few times a second instead of every 10 ms, the position is asked of the pipeline only when
 // a query comes, and the end of a song and errors arrive as bus messages on the GLib main context
-// that Qt's event loop runs, so nothing polls and no timer of our own runs.
+// that Qt's event loop runs, so nothing polls and no timer of our own runs. That needs Qt's event
+// loop to be GLib's (the default on the desktop); when it is not (QT_NO_GLIB), the bus is emptied
+// by a timer of our own while a song is loaded, so the end of a song is still seen.
 //
 // Replies: "open" of a missing or unreadable file fails, and every query about a device that is not
 // open answers an empty text. The mode is "playing", "paused", "stopped" (also once a song has
@@ -55,10 +58,12 @@ private:
     bool retryWithConverters();
     void onBusMessage(GstMessage *message);
     static int busCallback(GstBus *bus, GstMessage *message, void *self);
+    void pumpBus();
     bool isReady() const { return m_prerolled && m_pendingSeek < 0; }
 
     GstElement *m_playbin = nullptr;
     unsigned m_busWatch = 0;
+    QTimer m_busPump;         // runs only without GLib's event loop, while a song is loaded
     QString m_loaded;         // the open device whose file sits in the pipeline
     bool m_failed = false;    // the loaded file cannot be played
     bool m_running = false;   // asked to play (and not paused, stopped or closed since)
