@@ -7,8 +7,8 @@
 #include "player/PlayerTexts.h"
 #include "player/ToneFiles.h"
 #include "reference/QtMediaDevice.h"
+#include "support/NullSinkRecorder.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,14 +23,7 @@ namespace {
 
 using DeviceFactory = std::function<std::unique_ptr<MediaDevice>()>;
 
-bool nullSinkAvailable()
-{
-    QProcess pactl;
-    pactl.start("pactl", {"list", "short", "sinks"});
-    if (!pactl.waitForFinished(5000))
-        return false;
-    return pactl.readAllStandardOutput().contains("kaede_null");
-}
+using test::nullSinkAvailable;
 
 // One device and the songs of one test, with the command texts spelled out.
 struct Fixture {
