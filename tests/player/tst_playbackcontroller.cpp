@@ -6,6 +6,7 @@
 #include "player/SongList.h"
 #include "settings/SettingsFolder.h"
 #include "support/FakeServices.h"
+#include "support/ManualClock.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -40,7 +41,8 @@ struct Fixture {
     test::FakeMediaDevice device;
     MediaCommands media{device};
     SongList list{settings, options, direction, services.beeper, services.clipboard};
-    PlaybackController player{media, list, options, services.beeper};
+    test::ManualClock clock;
+    PlaybackController player{media, list, options, services.beeper, clock};
 
     explicit Fixture(int count = 0, Mode mode = Mode::Normal)
     {
@@ -77,6 +79,23 @@ struct Fixture {
 class TestPlaybackController : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void thePollRunsEveryTenthOfASecondWhilePlaying()
+    {
+        Fixture f(2);
+        QSignalSpy lines(&f.player, &PlaybackController::progressLinesChanged);
+        f.playRow(0);
+        lines.clear();
+        f.clock.advance(1000);
+        QCOMPARE(lines.size(), 10);
+        f.device.finish(f.list.currentPath());
+        f.clock.advance(100); // the poll sees the end and the next song starts
+        QCOMPARE(f.device.started, QStringList{song(1)});
+        f.player.stop();
+        lines.clear();
+        f.clock.advance(1000);
+        QCOMPARE(lines.size(), 0);
+    }
+
     void elementaryOperations()
     {
         Fixture f(3);
