@@ -8,17 +8,17 @@
 
 #include <unistd.h>
 
+// Qt GUI's setter of the context every OpenGL context of the process shares with, the one Qt
+// WebEngine's own initialisation uses; Qt declares it only in a private header. The public way,
+// Qt::AA_ShareOpenGLContexts before the application exists, makes that context at every start:
+// measured with bench_startup, 50 ms more before the song list shows and 30 MiB more memory, for a
+// browser that many runs never show. So the context is made here, when the first page is about to
+// be shown.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+
 namespace kaede {
 
 namespace {
-
-// The engine draws through the context every OpenGL context of the process shares with; Qt makes
-// it when the application is created with this attribute, which has to be set before that: here,
-// while the program is being loaded.
-const bool kSharesContexts = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
 
 QString moduleFileName()
 {
@@ -47,9 +47,17 @@ bool sandboxAllowsStart()
            qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") == 1;
 }
 
-bool hasShareContext()
+bool ensureShareContext()
 {
-    return kSharesContexts && QOpenGLContext::globalShareContext();
+    if (QOpenGLContext::globalShareContext())
+        return true;
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    if (!context->create()) {
+        delete context;
+        return false;
+    }
+    qt_gl_set_global_share_context(context);
+    return true;
 }
 
 } // namespace
@@ -66,7 +74,7 @@ MakeWebEngineBrowserEngine WebEngineBrowserModule::load()
             "The web engine is not started: running as root needs QTWEBENGINE_DISABLE_SANDBOX=1.");
         return nullptr;
     }
-    if (!hasShareContext()) {
+    if (!ensureShareContext()) {
         qWarning("The web engine is not available: no OpenGL context could be made.");
         return nullptr;
     }

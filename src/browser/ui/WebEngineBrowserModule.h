@@ -10,7 +10,7 @@ namespace kaede {
 
 // Loads the web engine module on first use and makes engines from it, so that the program does not
 // pay for the engine before it shows a page. The engine draws with OpenGL and shares its contexts
-// through the application's global share context.
+// through one global context, which is made here too, just before the module is loaded.
 class WebEngineBrowserModule {
 public:
     // Null when the module cannot be loaded or the engine cannot draw; the reason is logged once.
