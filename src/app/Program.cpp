@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "browser/BookmarkFileSink.h"
 #include "browser/Browser.h"
 #include "browser/RegistrationTexts.h"
 #include "browser/ui/BrowserPane.h"
@@ -10,6 +11,7 @@
 #include "player/PlaybackController.h"
 #include "player/Player.h"
 #include "player/SongList.h"
+#include "player/SongPath.h"
 #include "player/ui/PlayerButtonsRow.h"
 #include "player/ui/PlayerMenus.h"
 #include "player/ui/PlayerUi.h"
@@ -51,6 +53,19 @@ QRect inTwips(const QWidget *widget)
                  Twips::fromPixels(r.height()));
 }
 
+WebSearchSite webSearchSiteOf(SongSearchSite site)
+{
+    switch (site) {
+    case SongSearchSite::Google:
+        break;
+    case SongSearchSite::Niconico:
+        return WebSearchSite::Niconico;
+    case SongSearchSite::Youtube:
+        return WebSearchSite::Youtube;
+    }
+    return WebSearchSite::Google;
+}
+
 } // namespace
 
 Program::Program(SettingsFolder &settings, Services &services, std::unique_ptr<MediaDevice> device,
@@ -61,10 +76,12 @@ Program::Program(SettingsFolder &settings, Services &services, std::unique_ptr<M
     m_window = std::make_unique<MainWindow>(m_lastRun.values(), settings, services.prompter);
     m_window->setCloseHandler(this);
     m_colourMode = new ColourMode(m_window.get());
-    buildPlayer(std::move(device), clock ? *clock : Clock::system());
-    buildBrowser();
+    Clock &timers = clock ? *clock : Clock::system();
+    buildPlayer(std::move(device), timers);
+    buildBrowser(timers);
     connectWindow();
     connectPlayerAndBrowser();
+    connectWebSearch();
     connectTabMenus();
     // The colour scheme has its own reset once colours can be set; until then there is none.
     m_window->resetAction(MainWindow::ResetColours)->setEnabled(false);
@@ -90,17 +107,18 @@ void Program::buildPlayer(std::unique_ptr<MediaDevice> device, Clock &clock)
     // Wide enough for the where-now button; the list arrows stay hidden in this pane.
     settingsPane->placeInPathFrame(m_playerUi->createButtonsRow(2, settingsPane),
                                    QRect(240, 2040, 1950, 300));
-    // The web searches and the move-or-copy window come with their own windows; until then their
-    // items are shown but cannot be chosen.
-    for (auto item : {PlayerMenus::GoogleItem, PlayerMenus::NiconicoItem, PlayerMenus::YoutubeItem,
-                      PlayerMenus::MoveOrCopyItem})
-        m_playerUi->menus()->action(item)->setEnabled(false);
+    // The move-or-copy window comes with the song collections; until then its item is shown but
+    // cannot be chosen.
+    m_playerUi->menus()->action(PlayerMenus::MoveOrCopyItem)->setEnabled(false);
 }
 
-void Program::buildBrowser()
+void Program::buildBrowser(Clock &clock)
 {
     m_browser = std::make_unique<Browser>(m_settings, m_lastRun.values(), m_services);
-    m_browserUi = new BrowserUi(*m_browser, m_lastRun, m_settings, m_services, m_window.get());
+    m_browserUi =
+        new BrowserUi(*m_browser, m_lastRun, m_settings, m_services, clock, m_window.get());
+    m_bookmarkSink = std::make_unique<BookmarkFileSink>(m_settings);
+    m_browserUi->setBookmarkListSink(m_bookmarkSink.get());
     BrowserPane *pane = m_browserUi->pane();
     // The row places its buttons itself: the pane's layout must keep its size.
     PlayerButtonsRow *row = m_playerUi->createButtonsRow(1, pane);
@@ -157,6 +175,25 @@ void Program::connectPlayerAndBrowser()
     QObject::connect(pane, &BrowserPane::readmeShown, window, &MainWindow::showMaximizedForManual);
 }
 
+void Program::connectWebSearch()
+{
+    SongList &songs = m_player->songList();
+    m_browserUi->setSelectedSongName([&songs] {
+        const int row = songs.selectedRows().isEmpty() ? songs.focusRow()
+                                                       : songs.selectedRows().first();
+        return SongPath::baseName(songs.pathAt(row));
+    });
+    QObject::connect(&songs, &SongList::songSearchRequested, m_browserUi,
+                     [this](SongSearchSite site, const QString &name, int selectedCount) {
+                         m_browserUi->searchSong(webSearchSiteOf(site), name, selectedCount);
+                     });
+    QObject::connect(&m_window->tabMenus(), &TabMenus::searchProposalChosen, m_browserUi,
+                     [this](int proposal) {
+                         m_browserUi->openWebSearchLater(
+                             static_cast<SearchOptions::Proposal>(proposal));
+                     });
+}
+
 void Program::connectTabMenus()
 {
     TabMenus &menus = m_window->tabMenus();
@@ -169,6 +206,9 @@ void Program::connectTabMenus()
                      &BrowserUi::openPageSourceDialogLater);
     QObject::connect(&menus, &TabMenus::resetRegistrationListChosen, m_browserUi,
                      &BrowserUi::resetRegistrationList);
+    // Their windows come with the bookmark collection.
+    menus.saveRegistrationListItem()->setEnabled(false);
+    menus.bookmarkCollectionItem()->setEnabled(false);
 }
 
 // ---- start-up -------------------------------------------------------------------------------
@@ -187,6 +227,7 @@ void Program::startUp()
     // From here on a failing step is skipped. The browser goes home when it is first shown.
     m_player->resumeAtStartUp();
     options.setStarting(false);
+    m_browser->loadSearchOptions();
     m_window->showStartUpView();
     m_browser->loadEmbedSettings();
 }
@@ -249,6 +290,9 @@ void Program::onTabReleased(MainWindow::Tab tab)
     case MainWindow::AllPanesTab:
         m_browserUi->pane()->fitPictureIfShown();
         break;
+    case MainWindow::SearchTab:
+        m_browserUi->openWebSearchLater();
+        break;
     default:
         break;
     }
@@ -305,6 +349,7 @@ bool Program::closeRequested()
     // The resume decision may ask; a cancel keeps the program running with playback stopped.
     if (m_playerUi->decideAtExit() == ExitDecision::Cancelled)
         return false;
+    m_browserUi->endWaits();
     saveLastRun();
     return true;
 }

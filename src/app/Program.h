@@ -8,6 +8,7 @@
 
 namespace kaede {
 
+class BookmarkFileSink;
 class Browser;
 class BrowserUi;
 class Clock;
@@ -49,9 +50,10 @@ private:
     bool closeRequested() override;
 
     void buildPlayer(std::unique_ptr<MediaDevice> device, Clock &clock);
-    void buildBrowser();
+    void buildBrowser(Clock &clock);
     void connectWindow();
     void connectPlayerAndBrowser();
+    void connectWebSearch();
     void connectTabMenus();
     bool loadLastRun();
     void saveLastRun();
@@ -65,6 +67,8 @@ private:
     LastRunFile m_lastRun;
     std::unique_ptr<Player> m_player;
     std::unique_ptr<Browser> m_browser;
+    // Where the link collection saves bookmark lists until the bookmark collection keeps them.
+    std::unique_ptr<BookmarkFileSink> m_bookmarkSink;
     // The window owns every widget and goes first, while the models its widgets show still exist.
     std::unique_ptr<MainWindow> m_window;
     ColourMode *m_colourMode = nullptr;

@@ -26,4 +26,9 @@ void Browser::loadEmbedSettings()
     m_embed.load(m_settings);
 }
 
+void Browser::loadSearchOptions()
+{
+    m_searchOptions.load(m_settings);
+}
+
 } // namespace kaede

@@ -62,12 +62,18 @@ public:
     // Fails (ok == false) for a folder view and when nothing is shown.
     virtual void readDocument(std::function<void(bool ok, DocumentInfo)> done) = 0;
 
-    // Forms: values are passed to the page as data, never as script text.
+    // Forms: values are passed to the page as data, never as script text. A step that finds
+    // nothing to act on does nothing; `done`, when given, learns later whether the step found its
+    // element (true) or not (false), so a caller can try another way.
+    using StepDone = std::function<void(bool ok)>;
     // The field whose id or name is `name` receives `value`.
-    virtual void setFieldValue(const QString &name, const QString &value) = 0;
-    virtual void clickNamed(const QString &name) = 0; // first element with that name (or id)
-    virtual void clickInput(int index) = 0;           // the index-th <input> of the page
-    virtual void submitForm(int index) = 0;
+    virtual void setFieldValue(const QString &name, const QString &value, StepDone done = {}) = 0;
+    // The index-th <input> of the page receives `value`.
+    virtual void setInputValue(int index, const QString &value, StepDone done = {}) = 0;
+    // The first element with that name (or id).
+    virtual void clickNamed(const QString &name, StepDone done = {}) = 0;
+    virtual void clickInput(int index, StepDone done = {}) = 0; // the index-th <input> of the page
+    virtual void submitForm(int index, StepDone done = {}) = 0;
 
     virtual void readLinks(std::function<void(bool ok, QList<Link>)> done) = 0;
     // Fail when frame `frame` does not exist or cannot be read.

@@ -35,6 +35,7 @@ QStringList schemeVariants(const QString &site)
 SiteAddresses SiteAddresses::fromEnvironment(const QProcessEnvironment &environment)
 {
     SiteAddresses sites;
+    overrideFrom(environment, QStringLiteral("KAEDE_GOOGLE_ADDRESS"), &sites.google);
     overrideFrom(environment, QStringLiteral("KAEDE_YOUTUBE_ADDRESS"), &sites.youtube);
     overrideFrom(environment, QStringLiteral("KAEDE_NICONICO_ADDRESS"), &sites.niconico);
     overrideFrom(environment, QStringLiteral("KAEDE_NICONICO_EMBED_ADDRESS"), &sites.niconicoEmbed);
@@ -54,6 +55,11 @@ qsizetype SiteAddresses::findAfter(const QString &address, const QString &site, 
         }
     }
     return bestEnd;
+}
+
+bool SiteAddresses::isRoot(const QString &address, const QString &site)
+{
+    return schemeVariants(site).contains(address);
 }
 
 } // namespace kaede

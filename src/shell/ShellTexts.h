@@ -110,6 +110,14 @@ inline QString browserTabMenuCaption()
 {
     return QStringLiteral("ウエブ検索");
 }
+inline QString saveRegistrationListItem()
+{
+    return QStringLiteral("ブラウザ登録リストを保存");
+}
+inline QString bookmarkCollectionItem()
+{
+    return QStringLiteral("栞リスト集呼出");
+}
 inline QString editRegistrationListItem()
 {
     return QStringLiteral("ブラウザ登録リストのリスト編集");
@@ -121,6 +129,18 @@ inline QString resetRegistrationListItem()
 inline QString pageSourceSettingsItem()
 {
     return QStringLiteral("ブラウザの設定");
+}
+// The search tab's menu: the text the search window proposes this once, in the order of the
+// window's own proposal choices.
+inline QString searchTabMenuCaption()
+{
+    return QStringLiteral("検索ボタン");
+}
+inline QStringList searchProposalItems()
+{
+    return {QStringLiteral("選択中の曲名を表示"), QStringLiteral("検索履歴を表示"),
+            QStringLiteral("クリップボードを表示"), QStringLiteral("ブラウザのタイトルを表示"),
+            QStringLiteral("なし")};
 }
 
 inline QString songSampleText()

@@ -19,6 +19,7 @@ public:
         bool readable = true; // false: reading the document fails (a folder view)
         bool folder = false;
         QString focusedItem; // the focused item of a folder view
+        QStringList elements; // what the form steps find on the page
     };
 
     // No widget: the pane's rules are tested without a window.
@@ -51,13 +52,29 @@ public:
         later([=] { done(page.readable, {page.isHtml, page.url, page.title}); });
     }
 
-    void setFieldValue(const QString &name, const QString &value) override
+    // Form steps find their element when the page shown lists it in `elements` ("q", "input 1",
+    // "form 0").
+    void setFieldValue(const QString &name, const QString &value, StepDone done) override
     {
-        calls << "field " + name + "=" + value;
+        step("field " + name + "=" + value, name, done);
     }
-    void clickNamed(const QString &name) override { calls << "click " + name; }
-    void clickInput(int index) override { calls << "clickInput " + QString::number(index); }
-    void submitForm(int index) override { calls << "submit " + QString::number(index); }
+    void setInputValue(int index, const QString &value, StepDone done) override
+    {
+        step("input " + QString::number(index) + "=" + value, "input " + QString::number(index),
+             done);
+    }
+    void clickNamed(const QString &name, StepDone done) override
+    {
+        step("click " + name, name, done);
+    }
+    void clickInput(int index, StepDone done) override
+    {
+        step("clickInput " + QString::number(index), "input " + QString::number(index), done);
+    }
+    void submitForm(int index, StepDone done) override
+    {
+        step("submit " + QString::number(index), "form " + QString::number(index), done);
+    }
 
     void readLinks(std::function<void(bool, QList<Link>)> done) override
     {
@@ -110,7 +127,7 @@ public:
     }
     void completeFolder(const QString &folder, const QString &focused)
     {
-        complete({folder, folder.mid(folder.lastIndexOf('/') + 1), false, false, true, focused});
+        complete({folder, folder.mid(folder.lastIndexOf('/') + 1), false, false, true, focused, {}});
     }
 
     QStringList calls;
@@ -126,6 +143,13 @@ public:
     int viewMode = Details;
 
 private:
+    void step(const QString &call, const QString &element, const StepDone &done)
+    {
+        calls << call;
+        const bool found = shown.elements.contains(element);
+        if (done)
+            later([=] { done(found); });
+    }
     // Reads answer later, as the real browser does.
     template <typename F> void later(F f)
     {

@@ -52,10 +52,31 @@ public:
     {
         done(false, {});
     }
-    void setFieldValue(const QString &, const QString &) override {}
-    void clickNamed(const QString &) override {}
-    void clickInput(int) override {}
-    void submitForm(int) override {}
+    void setFieldValue(const QString &, const QString &, StepDone done) override
+    {
+        if (done)
+            done(false);
+    }
+    void setInputValue(int, const QString &, StepDone done) override
+    {
+        if (done)
+            done(false);
+    }
+    void clickNamed(const QString &, StepDone done) override
+    {
+        if (done)
+            done(false);
+    }
+    void clickInput(int, StepDone done) override
+    {
+        if (done)
+            done(false);
+    }
+    void submitForm(int, StepDone done) override
+    {
+        if (done)
+            done(false);
+    }
     void readLinks(std::function<void(bool, QList<Link>)> done) override
     {
         done(false, {});

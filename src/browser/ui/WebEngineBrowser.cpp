@@ -42,6 +42,13 @@ QList<BrowserComponent::Link> toLinks(const QVariant &value)
     return links;
 }
 
+// The end of a step that fills the field `e` with a[1]. Pages that watch their fields learn of
+// the new value as if it had been typed.
+constexpr char kSetValueAndTell[] = "e.value=a[1];"
+                                    "e.dispatchEvent(new Event('input',{bubbles:true}));"
+                                    "e.dispatchEvent(new Event('change',{bubbles:true}));"
+                                    "return {v:true};";
+
 // Every answer of a read is wrapped as {v: value}; anything else means the read failed.
 bool unwrap(const QVariant &answer, QVariant *value)
 {
@@ -280,38 +287,53 @@ void WebEngineBrowser::readDocument(std::function<void(bool ok, DocumentInfo)> d
               });
 }
 
-void WebEngineBrowser::setFieldValue(const QString &name, const QString &value)
+void WebEngineBrowser::runStep(const QString &body, const QJsonArray &args, StepDone done)
 {
-    // Pages that watch their fields learn of the new value as if it had been typed.
-    runScript(QStringLiteral("var e=document.getElementById(a[0])||"
-                             "document.getElementsByName(a[0])[0];"
-                             "if(!e)return null;e.value=a[1];"
-                             "e.dispatchEvent(new Event('input',{bubbles:true}));"
-                             "e.dispatchEvent(new Event('change',{bubbles:true}));"
-                             "return {v:true};"),
-              {name, value});
+    if (!done)
+        return runScript(body, args);
+    runScript(body, args, [done](const QVariant &answer) {
+        QVariant value;
+        done(unwrap(answer, &value));
+    });
 }
 
-void WebEngineBrowser::clickNamed(const QString &name)
+void WebEngineBrowser::setFieldValue(const QString &name, const QString &value, StepDone done)
 {
-    runScript(QStringLiteral("var e=document.getElementsByName(a[0])[0]||"
-                             "document.getElementById(a[0]);"
-                             "if(!e)return null;e.click();return {v:true};"),
-              {name});
+    runStep(QStringLiteral("var e=document.getElementById(a[0])||"
+                           "document.getElementsByName(a[0])[0];if(!e)return null;") +
+                QLatin1String(kSetValueAndTell),
+            {name, value}, std::move(done));
 }
 
-void WebEngineBrowser::clickInput(int index)
+void WebEngineBrowser::setInputValue(int index, const QString &value, StepDone done)
 {
-    runScript(QStringLiteral("var e=document.getElementsByTagName('input')[a[0]];"
-                             "if(!e)return null;e.click();return {v:true};"),
-              {index});
+    runStep(QStringLiteral("var e=document.getElementsByTagName('input')[a[0]];"
+                           "if(!e)return null;") +
+                QLatin1String(kSetValueAndTell),
+            {index, value}, std::move(done));
 }
 
-void WebEngineBrowser::submitForm(int index)
+void WebEngineBrowser::clickNamed(const QString &name, StepDone done)
 {
-    runScript(QStringLiteral("var f=document.forms[a[0]];"
-                             "if(!f)return null;f.submit();return {v:true};"),
-              {index});
+    runStep(QStringLiteral("var e=document.getElementsByName(a[0])[0]||"
+                           "document.getElementById(a[0]);"
+                           "if(!e)return null;e.click();return {v:true};"),
+            {name}, std::move(done));
+}
+
+void WebEngineBrowser::clickInput(int index, StepDone done)
+{
+    runStep(QStringLiteral("var e=document.getElementsByTagName('input')[a[0]];"
+                           "if(!e)return null;e.click();return {v:true};"),
+            {index}, std::move(done));
+}
+
+void WebEngineBrowser::submitForm(int index, StepDone done)
+{
+    // A form with a field named "submit" hides its own submit(); the prototype's still works.
+    runStep(QStringLiteral("var f=document.forms[a[0]];if(!f)return null;"
+                           "HTMLFormElement.prototype.submit.call(f);return {v:true};"),
+            {index}, std::move(done));
 }
 
 void WebEngineBrowser::readLinkList(const QString &body, const QJsonArray &args,

@@ -40,10 +40,11 @@ public:
     QString locationName() const override;
     void readDocument(std::function<void(bool ok, DocumentInfo)> done) override;
 
-    void setFieldValue(const QString &name, const QString &value) override;
-    void clickNamed(const QString &name) override;
-    void clickInput(int index) override;
-    void submitForm(int index) override;
+    void setFieldValue(const QString &name, const QString &value, StepDone done) override;
+    void setInputValue(int index, const QString &value, StepDone done) override;
+    void clickNamed(const QString &name, StepDone done) override;
+    void clickInput(int index, StepDone done) override;
+    void submitForm(int index, StepDone done) override;
 
     void readLinks(std::function<void(bool ok, QList<Link>)> done) override;
     void readFrameBody(int frame, std::function<void(bool ok, QString html)> done) override;
@@ -80,6 +81,8 @@ private:
     // its answer with `return`; a throw or a missing page answers an invalid value.
     void runScript(const QString &body, const QJsonArray &args,
                    std::function<void(const QVariant &)> done = {});
+    // Runs a form step: its body returns {v:true} when it found what it acts on.
+    void runStep(const QString &body, const QJsonArray &args, StepDone done);
     void readSize(const QString &body, std::function<void(bool ok, QSize)> done);
     void readLinkList(const QString &body, const QJsonArray &args,
                       std::function<void(bool ok, QList<Link>)> done);

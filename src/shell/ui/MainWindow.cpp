@@ -122,6 +122,8 @@ void MainWindow::buildTabs()
                 m_tabMenus->songListTabMenu()->popup(QCursor::pos());
             else if (tab == BrowserTab)
                 m_tabMenus->browserTabMenu()->popup(QCursor::pos());
+            else if (tab == SearchTab)
+                m_tabMenus->searchTabMenu()->popup(QCursor::pos());
             Q_EMIT tabRightPressed(tab);
         });
         m_tabs[place.tab] = label;

@@ -2,13 +2,14 @@
 
 #include <QObject>
 
+class QAction;
 class QMenu;
 class QWidget;
 
 namespace kaede {
 
-// The pop-up menus of the song-list and browser tabs ("リストタブ", "ウエブ検索"), with the items
-// whose windows exist. They report what was chosen; the main window acts.
+// The pop-up menus of the song-list, browser and search tabs ("リストタブ", "ウエブ検索",
+// "検索ボタン"). They report what was chosen; the main window acts.
 class TabMenus : public QObject {
     Q_OBJECT
 public:
@@ -16,16 +17,27 @@ public:
 
     QMenu *songListTabMenu() const { return m_songListTab; }
     QMenu *browserTabMenu() const { return m_browserTab; }
+    QMenu *searchTabMenu() const { return m_searchTab; }
+    // The browser tab's items of the bookmark collection.
+    QAction *saveRegistrationListItem() const { return m_saveRegistrationList; }
+    QAction *bookmarkCollectionItem() const { return m_bookmarkCollection; }
 
 Q_SIGNALS:
     void clearSongListChosen();
+    void saveRegistrationListChosen();
+    void bookmarkCollectionChosen();
     void editRegistrationListChosen();
     void resetRegistrationListChosen();
     void pageSourceSettingsChosen();
+    // The text the search window proposes this once: 0 the selected song ... 4 nothing.
+    void searchProposalChosen(int proposal);
 
 private:
     QMenu *m_songListTab;
     QMenu *m_browserTab;
+    QMenu *m_searchTab;
+    QAction *m_saveRegistrationList;
+    QAction *m_bookmarkCollection;
 };
 
 } // namespace kaede
