@@ -179,19 +179,18 @@ void Program::connectWebSearch()
 {
     SongList &songs = m_player->songList();
     m_browserUi->setSelectedSongName([&songs] {
-        const int row = songs.selectedRows().isEmpty() ? songs.focusRow()
-                                                       : songs.selectedRows().first();
+        const int row =
+            songs.selectedRows().isEmpty() ? songs.focusRow() : songs.selectedRows().first();
         return SongPath::baseName(songs.pathAt(row));
     });
     QObject::connect(&songs, &SongList::songSearchRequested, m_browserUi,
                      [this](SongSearchSite site, const QString &name, int selectedCount) {
                          m_browserUi->searchSong(webSearchSiteOf(site), name, selectedCount);
                      });
-    QObject::connect(&m_window->tabMenus(), &TabMenus::searchProposalChosen, m_browserUi,
-                     [this](int proposal) {
-                         m_browserUi->openWebSearchLater(
-                             static_cast<SearchOptions::Proposal>(proposal));
-                     });
+    QObject::connect(
+        &m_window->tabMenus(), &TabMenus::searchProposalChosen, m_browserUi, [this](int proposal) {
+            m_browserUi->openWebSearchLater(static_cast<SearchOptions::Proposal>(proposal));
+        });
 }
 
 void Program::connectTabMenus()

@@ -40,8 +40,7 @@ QString BookmarkFileSink::recordLine(const QString &name, const QString &comment
     return line;
 }
 
-BookmarkListSink::Result BookmarkFileSink::insertAtTop(const QString &name,
-                                                       const QString &comment,
+BookmarkListSink::Result BookmarkFileSink::insertAtTop(const QString &name, const QString &comment,
                                                        const QList<Entry> &entries)
 {
     QStringList all = lines();

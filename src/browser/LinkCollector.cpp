@@ -74,14 +74,14 @@ void LinkCollector::readFrame(int frame)
             return;
         if (!ok || !self->m_browser)
             return self->finish();
-        self->m_browser->readFrameLinks(
-            frame, [self, generation, frame](bool ok, QList<Link> anchors) {
-                if (!self || generation != self->m_generation)
-                    return;
-                if (ok)
-                    self->append(anchors);
-                self->readFrame(frame + 1);
-            });
+        self->m_browser->readFrameLinks(frame,
+                                        [self, generation, frame](bool ok, QList<Link> anchors) {
+                                            if (!self || generation != self->m_generation)
+                                                return;
+                                            if (ok)
+                                                self->append(anchors);
+                                            self->readFrame(frame + 1);
+                                        });
     });
 }
 

@@ -29,8 +29,7 @@ QString LinkPatrol::tip() const
 {
     if (!m_on)
         return {};
-    const QString next =
-        m_next < m_links.count() ? m_links.links().at(m_next).text : QString();
+    const QString next = m_next < m_links.count() ? m_links.links().at(m_next).text : QString();
     return m_title + texts::patrolNextTip() + next + texts::patrolTipEnd();
 }
 

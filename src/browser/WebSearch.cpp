@@ -45,6 +45,11 @@ WebSearch::WebSearch(BrowserPaneController &pane, Clock &clock, Prompter &prompt
 
 WebSearch::~WebSearch() = default;
 
+bool WebSearch::acceptsSong(const QString &songName, int selectedCount)
+{
+    return selectedCount < 2 && !songName.isEmpty();
+}
+
 qint64 WebSearch::tickEnd(qint64 nowMs)
 {
     return ((nowMs + kTickMargin) / kSecond + 1) * kSecond;
@@ -137,9 +142,7 @@ void WebSearch::searchGoogle()
     googleForm(current([this](bool sent) {
         if (sent)
             return finish(Outcome::FormSent);
-        retryAtHome([this] {
-            googleForm(current([this](bool sent) { sentOrFallBack(sent); }));
-        });
+        retryAtHome([this] { googleForm(current([this](bool sent) { sentOrFallBack(sent); })); });
     }));
 }
 
@@ -158,9 +161,7 @@ void WebSearch::searchYoutube()
 {
     const QString keyword = m_keyword;
     const auto retry = [this] {
-        retryAtHome([this] {
-            youtubeForm(current([this](bool sent) { sentOrFallBack(sent); }));
-        });
+        retryAtHome([this] { youtubeForm(current([this](bool sent) { sentOrFallBack(sent); })); });
     };
     run([keyword](BrowserComponent *b, Answer d) { b->setFieldValue(kYoutubeField, keyword, d); },
         current([this, retry](bool found) {
@@ -256,9 +257,8 @@ void WebSearch::readLocation(std::function<void(const QString &url)> done)
         QTimer::singleShot(0, this, [done] { done(QString()); });
         return;
     }
-    browser->readDocument([done](bool ok, BrowserComponent::DocumentInfo info) {
-        done(ok ? info.url : QString());
-    });
+    browser->readDocument(
+        [done](bool ok, BrowserComponent::DocumentInfo info) { done(ok ? info.url : QString()); });
 }
 
 void WebSearch::waitTick(Then then)

@@ -50,6 +50,8 @@ public:
     // A wait is under way: the search goes on when the clock reaches the tick's end.
     bool isWaitingForTick() const;
 
+    // The song list searches one song's name: not several selected songs, not a missing song.
+    static bool acceptsSong(const QString &songName, int selectedCount);
     // The end of a tick that starts at `nowMs`: the first whole second later than 0.1 s after.
     static qint64 tickEnd(qint64 nowMs);
     static QString homeOf(const SiteAddresses &sites, WebSearchSite site);

@@ -7,9 +7,8 @@ namespace kaede {
 
 WebSearchForm::WebSearchForm(SettingsFolder &settings, SearchOptions &options, Services &services,
                              Sources sources)
-    : m_settings(settings), m_options(options), m_services(services),
-      m_sources(std::move(sources)), m_history(settings), m_proposalShown(options.proposal()),
-      m_siteTicked(options.enterSite())
+    : m_settings(settings), m_options(options), m_services(services), m_sources(std::move(sources)),
+      m_history(settings), m_proposalShown(options.proposal()), m_siteTicked(options.enterSite())
 {
 }
 

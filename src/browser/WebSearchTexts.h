@@ -49,8 +49,8 @@ inline QString clearLabel()
 inline QStringList proposalCaptions()
 {
     return {QStringLiteral("選択した曲名を表示"), QStringLiteral("前回検索したキーワードを表示"),
-            QStringLiteral("クリップボードの内容を表示"), QStringLiteral("ブラウザのタイトルを表示"),
-            QStringLiteral("なし")};
+            QStringLiteral("クリップボードの内容を表示"),
+            QStringLiteral("ブラウザのタイトルを表示"), QStringLiteral("なし")};
 }
 inline QStringList enterSiteCaptions()
 {

@@ -18,7 +18,7 @@ public:
         bool isHtml = true;
         bool readable = true; // false: reading the document fails (a folder view)
         bool folder = false;
-        QString focusedItem; // the focused item of a folder view
+        QString focusedItem;  // the focused item of a folder view
         QStringList elements; // what the form steps find on the page
     };
 
@@ -80,13 +80,17 @@ public:
     {
         later([=, this] { done(shown.readable, links); });
     }
-    void readFrameBody(int, std::function<void(bool, QString)> done) override
+    // Frame i can be read when the test has given it links.
+    void readFrameBody(int frame, std::function<void(bool, QString)> done) override
     {
-        later([=] { done(false, {}); });
+        const bool ok = frame >= 0 && frame < frames.size();
+        later([=] { done(ok, {}); });
     }
-    void readFrameLinks(int, std::function<void(bool, QList<Link>)> done) override
+    void readFrameLinks(int frame, std::function<void(bool, QList<Link>)> done) override
     {
-        later([=] { done(false, {}); });
+        const bool ok = frame >= 0 && frame < frames.size();
+        const QList<Link> read = ok ? frames.at(frame) : QList<Link>();
+        later([=] { done(ok, read); });
     }
 
     void readFirstImageSize(std::function<void(bool, QSize)> done) override
@@ -127,13 +131,15 @@ public:
     }
     void completeFolder(const QString &folder, const QString &focused)
     {
-        complete({folder, folder.mid(folder.lastIndexOf('/') + 1), false, false, true, focused, {}});
+        complete(
+            {folder, folder.mid(folder.lastIndexOf('/') + 1), false, false, true, focused, {}});
     }
 
     QStringList calls;
     QStringList navigations;
     QList<double> zooms;
     QList<Link> links;
+    QList<QList<Link>> frames;
     Page shown;
     QSize imageSize;
     QSize clientSize{800, 600};

@@ -49,8 +49,8 @@ void BrowserUi::buildWebSearch(SettingsFolder &settings, Services &services, Clo
                                QWidget *mainWindow)
 {
     BrowserPaneController &controller = m_pane->controller();
-    m_webSearch = std::make_unique<WebSearch>(controller, clock, services.prompter,
-                                              m_browser.sites());
+    m_webSearch =
+        std::make_unique<WebSearch>(controller, clock, services.prompter, m_browser.sites());
     WebSearchForm::Sources sources{
         [this] { return m_selectedSongName ? m_selectedSongName() : QString(); },
         [&controller] { return controller.currentTitle(); }};

@@ -61,10 +61,10 @@ void LinkCollectionDialog::build()
     m_hint = new QLabel(texts::hint(), this);
     m_hint->setObjectName(QStringLiteral("Label1"));
 
-    m_up = buttonLabel(QStringLiteral("矢1_0"), texts::upArrow(), kArrowPressed, kArrowReleased,
-                       this);
-    m_down = buttonLabel(QStringLiteral("矢1_1"), texts::downArrow(), kArrowPressed,
-                         kArrowReleased, this);
+    m_up =
+        buttonLabel(QStringLiteral("矢1_0"), texts::upArrow(), kArrowPressed, kArrowReleased, this);
+    m_down = buttonLabel(QStringLiteral("矢1_1"), texts::downArrow(), kArrowPressed, kArrowReleased,
+                         this);
 
     const auto button = [this](const QString &name, const QString &caption) {
         auto *b = new QPushButton(caption, this);
@@ -78,8 +78,8 @@ void LinkCollectionDialog::build()
     m_save = button(QStringLiteral("Command4"), texts::save());
 }
 
-QAction *LinkCollectionDialog::addItem(QMenu *menu, const QString &objectName,
-                                       const QString &text, std::function<void()> action)
+QAction *LinkCollectionDialog::addItem(QMenu *menu, const QString &objectName, const QString &text,
+                                       std::function<void()> action)
 {
     QAction *item = menu->addAction(text);
     item->setObjectName(objectName);

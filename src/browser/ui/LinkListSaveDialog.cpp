@@ -42,8 +42,8 @@ void LinkListSaveDialog::build()
     setPointSize(m_comment, 11.25);
     placeTwips(m_comment, 240, 720, 5520, 420);
 
-    m_cancel = buttonLabel(QStringLiteral("Command2"), texts::cancel(), kPressedSize,
-                           kReleasedSize, this);
+    m_cancel =
+        buttonLabel(QStringLiteral("Command2"), texts::cancel(), kPressedSize, kReleasedSize, this);
     placeTwips(m_cancel, 2160, 1380, 1800, 480);
     m_ok = buttonLabel(QStringLiteral("Command1"), texts::ok(), kPressedSize, kReleasedSize, this);
     placeTwips(m_ok, 3960, 1380, 1800, 480);

@@ -69,8 +69,7 @@ void LinkPatrolWindows::open(const QString &title, const QList<LinkCollector::Li
         m_patrol.stop();
         m_dialog->reject();
     });
-    connect(&dialog, &LinkCollectionDialog::saveClicked, &m_saveTimer,
-            qOverload<>(&QTimer::start));
+    connect(&dialog, &LinkCollectionDialog::saveClicked, &m_saveTimer, qOverload<>(&QTimer::start));
     connect(&dialog, &LinkCollectionDialog::shortcutsRequested, this,
             [this](const QList<LinkCollector::Link> &links) {
                 QList<InternetShortcut::Target> targets;

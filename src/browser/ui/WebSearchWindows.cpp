@@ -42,7 +42,7 @@ void WebSearchWindows::open()
 
 void WebSearchWindows::searchSong(WebSearchSite site, const QString &songName, int selectedCount)
 {
-    if (selectedCount >= 2 || songName.isEmpty()) {
+    if (!WebSearch::acceptsSong(songName, selectedCount)) {
         m_context.services.beeper.beep();
         return;
     }

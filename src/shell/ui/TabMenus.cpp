@@ -30,7 +30,8 @@ TabMenus::TabMenus(QWidget *parent)
 
     m_searchTab->setObjectName(QStringLiteral("検索ボタン"));
     const QStringList proposals = shellTexts::searchProposalItems();
-    const QStringList names{QStringLiteral("選択中のリストを表示"), QStringLiteral("検索履歴を表示"),
+    const QStringList names{QStringLiteral("選択中のリストを表示"),
+                            QStringLiteral("検索履歴を表示"),
                             QStringLiteral("クリップボードを表示"),
                             QStringLiteral("ブラウザのタイトルを表示"), QStringLiteral("なし")};
     for (int i = 0; i < proposals.size(); ++i) {
