@@ -1,18 +1,25 @@
 #include "app/Program.h"
 #include "browser/Browser.h"
 #include "browser/RegistrationList.h"
+#include "browser/WebSearch.h"
+#include "browser/WebSearchTexts.h"
 #include "browser/ui/BrowserPane.h"
 #include "browser/ui/BrowserUi.h"
 #include "player/Player.h"
 #include "player/SongList.h"
+#include "player/ui/PlayerMenus.h"
+#include "player/ui/PlayerUi.h"
 #include "settings/SettingsFolder.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/TabMenus.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "widgets/ButtonLabel.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -98,6 +105,57 @@ private Q_SLOTS:
         QCOMPARE(run.program->browser().registrations().count(), 0);
         QVERIFY(!run.program->lastRun().values().random);
         QCOMPARE(test::readBytes(run.settings.filePath("リスト.txt")), QByteArray("\r\n"));
+    }
+
+    // The search tab opens the search window once its release has finished; its menu opens it
+    // with the text chosen there.
+    void searchTabOpensTheSearchWindow()
+    {
+        QTemporaryDir dir;
+        Run run(dir.filePath("設定"));
+        run.fakes.clipboard.content = "from the clipboard";
+        QStringList opened;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened << modal->objectName() + ":" +
+                              modal->findChild<QComboBox *>("Cb1")->currentText();
+                modal->close();
+            }
+        });
+        closer.start(50);
+        ButtonLabel *tab = run.window->tab(MainWindow::SearchTab);
+        QTest::mousePress(tab, Qt::LeftButton);
+        QTest::mouseRelease(tab, Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(opened, QStringList{"Fウエブ検索:"});
+        run.window->tabMenus()
+            .searchTabMenu()
+            ->findChild<QAction *>("クリップボードを表示")
+            ->trigger();
+        QTRY_COMPARE(opened.size(), 2);
+        QCOMPARE(opened.last(), QString("Fウエブ検索:from the clipboard"));
+    }
+
+    void songListSearchItemsSearchOneSongOnly()
+    {
+        QTemporaryDir dir;
+        Run run(dir.filePath("設定"));
+        SongList &songs = run.program->player().songList();
+        songs.setPaths({dir.filePath("a.mp3"), dir.filePath("楓 & <b>.mp3")});
+        songs.refresh();
+        songs.select({0, 1});
+        QAction *google = run.program->playerUi().menus()->action(PlayerMenus::GoogleItem);
+        QVERIFY(google->isEnabled());
+        google->trigger();
+        QCOMPARE(run.fakes.beeper.count, 1);
+        QVERIFY(!run.program->browserUi().webSearch().isRunning());
+        songs.select({1});
+        run.program->playerUi().menus()->action(PlayerMenus::YoutubeItem)->trigger();
+        QVERIFY(run.program->browserUi().webSearch().isRunning());
+        QVERIFY(run.window->pane(PaneLayout::BrowserPane)->isVisible());
+        run.program->browserUi().endWaits();
+        QVERIFY(!run.program->browserUi().webSearch().isRunning());
     }
 };
 

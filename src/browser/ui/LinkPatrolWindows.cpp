@@ -46,10 +46,11 @@ void LinkPatrolWindows::collect()
 {
     if (m_dialog)
         return;
-    m_collector.collect(m_context.pane->browser(),
-                        [this](const QString &title, const QList<LinkCollector::Link> &links) {
-                            open(title, links);
-                        });
+    // The window opens from the event loop, not from inside the engine's answer.
+    m_collector.collect(m_context.pane->browser(), [this](const QString &title,
+                                                          const QList<LinkCollector::Link> &links) {
+        QTimer::singleShot(0, this, [this, title, links] { open(title, links); });
+    });
 }
 
 void LinkPatrolWindows::open(const QString &title, const QList<LinkCollector::Link> &links)
@@ -93,8 +94,9 @@ void LinkPatrolWindows::onOk(const QString &title)
     LinkCollectionFormSize{twips.height(), twips.width()}.save(m_context.settings);
     const bool started = m_patrol.start(title);
     m_dialog->accept();
+    // The label's new caption has its place once the pane is laid out again.
     if (started)
-        placePointerOnHomeLabel();
+        QTimer::singleShot(0, this, &LinkPatrolWindows::placePointerOnHomeLabel);
 }
 
 void LinkPatrolWindows::placePointerOnHomeLabel()
