@@ -104,6 +104,10 @@ void BrowserPane::buildLabels()
                             kLabelReleased);
     m_homeLabel->setToolTip(homeLabelTip());
     m_homeLabel->setMouseTracking(true);
+    // The patrol's captions lead with blanks that push the word onto the next line of the narrow
+    // label; the column of labels keeps its width all the same.
+    m_homeLabel->setWordWrap(true);
+    m_homeLabel->setSizePolicy(QSizePolicy::Ignored, m_homeLabel->sizePolicy().verticalPolicy());
     m_homeLabel->installEventFilter(this);
     m_addLabel = makeLabel(this, QStringLiteral("追加ラベル"), addLabelCaption(), kLabelPressed,
                            kLabelReleased);
