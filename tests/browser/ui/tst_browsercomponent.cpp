@@ -59,6 +59,7 @@ private Q_SLOTS:
     void fillsAFieldAndSubmitsTheForm_data();
     void fillsAFieldAndSubmitsTheForm();
     void clicksANamedButton();
+    void reportsWhetherAFormStepFoundItsElement();
     void readsTheLinks();
     void readsAFrameAndFailsForAMissingOne();
     void readsTheFirstPictureAndTheClientArea();
@@ -173,6 +174,33 @@ void BrowserComponentTest::clicksANamedButton()
     m_browser->submitForm(7); // no such form: nothing happens
     m_browser->setFieldValue("missing", "x");
     QCOMPARE(evaluate("document.title").toString(), QString("clicked"));
+}
+
+void BrowserComponentTest::reportsWhetherAFormStepFoundItsElement()
+{
+    QVERIFY(load(dataPage("form.html")));
+    QList<bool> found;
+    const auto note = [&found](bool ok) { found << ok; };
+    m_browser->setFieldValue("q", "x", note);
+    m_browser->setFieldValue("missing", "x", note);
+    m_browser->setInputValue(0, "typed \"in\" <b>", note);
+    m_browser->setInputValue(9, "x", note);
+    m_browser->clickNamed("mark", note);
+    m_browser->clickNamed("missing", note);
+    m_browser->clickInput(9, note);
+    m_browser->submitForm(5, note);
+    QTRY_COMPARE(found, (QList<bool>{true, false, true, false, true, false, false, false}));
+    QCOMPARE(evaluate("document.getElementsByName('q')[0].value").toString(),
+             QString("typed \"in\" <b>"));
+    // A form whose field named "submit" hides its submit() is sent all the same.
+    QVERIFY(load(dataPage("form.html")));
+    evaluate("var s=document.createElement('input');s.name='submit';document.forms[0].append(s);"
+             "1");
+    QSignalSpy complete(m_browser.get(), &BrowserComponent::documentComplete);
+    m_browser->submitForm(0, note);
+    QVERIFY(complete.wait(kLoadTimeout));
+    QCOMPARE(QUrl(m_browser->locationUrl()).fileName(), QString("result.html"));
+    QCOMPARE(found.last(), true);
 }
 
 void BrowserComponentTest::readsTheLinks()
