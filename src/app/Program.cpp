@@ -5,6 +5,9 @@
 #include "browser/RegistrationTexts.h"
 #include "browser/ui/BrowserPane.h"
 #include "browser/ui/BrowserUi.h"
+#include "browser/ui/RegistrationDialogs.h"
+#include "folderview/FolderViewTable.h"
+#include "folderview/ui/FolderViewUi.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "player/MediaDevice.h"
@@ -79,6 +82,7 @@ Program::Program(SettingsFolder &settings, Services &services, std::unique_ptr<M
     Clock &timers = clock ? *clock : Clock::system();
     buildPlayer(std::move(device), timers);
     buildBrowser(timers);
+    buildFolderView();
     connectWindow();
     connectPlayerAndBrowser();
     connectWebSearch();
@@ -127,6 +131,23 @@ void Program::buildBrowser(Clock &clock)
     SettingsPane *settingsPane = m_window->settingsPane();
     settingsPane->placeInPathFrame(pane->fullPathLabel(), QRect(240, 2400, 2400, 255));
     settingsPane->placeInPathFrame(pane->addressBox(), QRect(240, 2680, 4815, 300));
+}
+
+void Program::buildFolderView()
+{
+    m_folderViewTable = std::make_unique<FolderViewTable>(m_settings);
+    m_folderViewUi = new FolderViewUi(*m_folderViewTable, m_settings, m_services,
+                                      m_player->nameSortDirection(), m_window.get());
+    // Each local folder the pane shows gets the mode its rules pick.
+    QObject::connect(&m_browserUi->pane()->controller(), &BrowserPaneController::folderLoaded,
+                     m_folderViewUi, [this](BrowserComponent *browser, const QString &) {
+                         const FolderViewModes::Mode mode =
+                             m_folderViewTable->modeFor(browser->focusedItemPath());
+                         if (mode != FolderViewModes::NoMode)
+                             browser->setFolderViewMode(mode);
+                     });
+    QObject::connect(&m_browserUi->dialogs(), &RegistrationDialogs::folderViewSettingsRequested,
+                     m_folderViewUi, &FolderViewUi::openSettingsWindowLater);
 }
 
 void Program::connectWindow()
@@ -229,6 +250,7 @@ void Program::startUp()
     m_browser->loadSearchOptions();
     m_window->showStartUpView();
     m_browser->loadEmbedSettings();
+    m_folderViewTable->load();
 }
 
 // True when the file was new: its defaults have been written, and the registration page of the

@@ -13,6 +13,8 @@ class Browser;
 class BrowserUi;
 class Clock;
 class ColourMode;
+class FolderViewTable;
+class FolderViewUi;
 class Player;
 class PlayerUi;
 class SettingsFolder;
@@ -40,6 +42,8 @@ public:
     PlayerUi &playerUi() { return *m_playerUi; }
     Browser &browser() { return *m_browser; }
     BrowserUi &browserUi() { return *m_browserUi; }
+    FolderViewTable &folderViewTable() { return *m_folderViewTable; }
+    FolderViewUi &folderViewUi() { return *m_folderViewUi; }
 
     // "設定の初期化": the last-run values back to their defaults, shown and written.
     void resetLastRun();
@@ -51,6 +55,7 @@ private:
 
     void buildPlayer(std::unique_ptr<MediaDevice> device, Clock &clock);
     void buildBrowser(Clock &clock);
+    void buildFolderView();
     void connectWindow();
     void connectPlayerAndBrowser();
     void connectWebSearch();
@@ -69,11 +74,13 @@ private:
     std::unique_ptr<Browser> m_browser;
     // Where the link collection saves bookmark lists until the bookmark collection keeps them.
     std::unique_ptr<BookmarkFileSink> m_bookmarkSink;
+    std::unique_ptr<FolderViewTable> m_folderViewTable;
     // The window owns every widget and goes first, while the models its widgets show still exist.
     std::unique_ptr<MainWindow> m_window;
     ColourMode *m_colourMode = nullptr;
     PlayerUi *m_playerUi = nullptr;
     BrowserUi *m_browserUi = nullptr;
+    FolderViewUi *m_folderViewUi = nullptr;
 };
 
 } // namespace kaede

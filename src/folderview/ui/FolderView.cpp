@@ -1,12 +1,14 @@
 #include "folderview/ui/FolderView.h"
 
-#include "browser/BrowserComponent.h"
+#include "folderview/FolderViewModes.h"
 #include "folderview/ui/FolderViewThumbnails.h"
+#include "folderview/ui/FolderViewTileDelegate.h"
 
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 namespace kaede {
@@ -15,6 +17,29 @@ namespace {
 
 // A folder whose listing never reports back (a hung network mount) still completes after this.
 constexpr int kLoadGuardMs = 3000;
+
+// Icon edge and grid cell of each mode that the list view shows, in pixels at 96 dpi.
+struct ListLook {
+    QListView::ViewMode viewMode;
+    QListView::Flow flow;
+    int icon;
+    QSize grid; // a zero height: one text line
+    bool wordWrap;
+};
+
+ListLook lookOf(int mode)
+{
+    switch (mode) {
+    case FolderViewModes::Thumbnails:
+        return {QListView::IconMode, QListView::LeftToRight, 96, {124, 140}, true};
+    case FolderViewModes::Tiles:
+        return {QListView::ListMode, QListView::LeftToRight, 48, {280, 60}, false};
+    case FolderViewModes::Icons:
+        return {QListView::IconMode, QListView::LeftToRight, 32, {100, 76}, true};
+    default: // the list: columns of small icons, filled top to bottom
+        return {QListView::ListMode, QListView::TopToBottom, 16, {240, 0}, false};
+    }
+}
 
 QString normalized(const QString &path)
 {
@@ -25,30 +50,17 @@ QString normalized(const QString &path)
 
 FolderView::FolderView(QWidget *parent)
     : QStackedWidget(parent), m_model(new QFileSystemModel(this)),
-      m_thumbnails(new FolderViewThumbnails(this)), m_list(new QListView(this)),
+      m_thumbnails(new FolderViewThumbnails(this)), m_tiles(new FolderViewTileDelegate(this)),
+      m_plain(new QStyledItemDelegate(this)), m_list(new QListView(this)),
       m_details(new QTreeView(this))
 {
     m_model->setReadOnly(true);
-    m_thumbnails->setSourceModel(m_model);
-
-    m_list->setModel(m_thumbnails);
-    m_list->setResizeMode(QListView::Adjust);
-    m_list->setMovement(QListView::Static);
-    m_list->setUniformItemSizes(true);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-
-    m_details->setModel(m_thumbnails);
-    m_details->setSelectionModel(m_list->selectionModel());
-    m_details->setRootIsDecorated(false);
-    m_details->setItemsExpandable(false);
-    m_details->setSortingEnabled(false);
-    m_details->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_details->header()->setStretchLastSection(false);
-    m_details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-
+    m_thumbnails->setFileSystemModel(m_model);
+    buildListView();
+    buildDetailsView();
     addWidget(m_list);
     addWidget(m_details);
-    setViewMode(BrowserComponent::Details);
+    setViewMode(FolderViewModes::Details);
 
     m_loadGuard.setSingleShot(true);
     m_loadGuard.setInterval(kLoadGuardMs);
@@ -58,10 +70,44 @@ FolderView::FolderView(QWidget *parent)
     connect(m_details, &QAbstractItemView::activated, this, &FolderView::onActivated);
 }
 
+void FolderView::buildListView()
+{
+    m_list->setModel(m_thumbnails);
+    m_list->setResizeMode(QListView::Adjust);
+    // Every cell has the size of the grid: a folder of thousands is laid out without measuring
+    // each of its names.
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setTextElideMode(Qt::ElideRight);
+}
+
+void FolderView::buildDetailsView()
+{
+    m_details->setModel(m_thumbnails);
+    m_details->setSelectionModel(m_list->selectionModel());
+    m_details->setRootIsDecorated(false);
+    m_details->setItemsExpandable(false);
+    m_details->setUniformRowHeights(true);
+    m_details->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QHeaderView *header = m_details->header();
+    header->setSortIndicator(0, Qt::AscendingOrder);
+    m_details->setSortingEnabled(true);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Fixed widths: measuring the contents would read every row of a large folder.
+    header->setSectionResizeMode(1, QHeaderView::Interactive);
+    header->setSectionResizeMode(2, QHeaderView::Interactive);
+    header->setSectionResizeMode(3, QHeaderView::Interactive);
+    header->resizeSection(1, 90);
+    header->resizeSection(2, 140);
+    header->resizeSection(3, 150);
+}
+
 void FolderView::showFolder(const QString &path)
 {
     m_folder = normalized(path);
     m_loading = true;
+    m_thumbnails->setFolder(m_folder);
     const QModelIndex sourceRoot = m_model->setRootPath(m_folder);
     const QModelIndex root = m_thumbnails->mapFromSource(sourceRoot);
     m_list->setRootIndex(root);
@@ -91,14 +137,14 @@ void FolderView::finishLoading()
     m_loading = false;
     m_loadGuard.stop();
     // Sort now rather than on the model's own deferred timer, so that the first entry shown is
-    // the first entry focused.
-    m_model->sort(0, Qt::AscendingOrder);
+    // the first entry focused; the order is the one the details view's header shows.
+    const QHeaderView *header = m_details->header();
+    m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
     const QModelIndex first = m_thumbnails->index(0, 0, rootIndex());
     m_list->selectionModel()->clearSelection();
-    if (first.isValid())
-        m_list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    else
-        m_list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    m_list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    m_list->scrollToTop();
+    m_details->scrollToTop();
     Q_EMIT loaded(m_folder);
 }
 
@@ -112,35 +158,28 @@ QString FolderView::focusedItemPath() const
 
 void FolderView::setViewMode(int mode)
 {
-    if (mode < BrowserComponent::SmallIcons || mode > BrowserComponent::Tiles)
+    if (mode < FolderViewModes::Icons || mode > FolderViewModes::Tiles)
         return;
     m_mode = mode;
-    m_thumbnails->setEnabled(mode == BrowserComponent::Thumbnails);
-    if (mode == BrowserComponent::Details) {
+    m_thumbnails->setEnabled(mode == FolderViewModes::Thumbnails);
+    if (mode == FolderViewModes::Details) {
         setCurrentWidget(m_details);
         return;
     }
-    const bool icons = mode == BrowserComponent::Thumbnails;
-    m_list->setViewMode(icons ? QListView::IconMode : QListView::ListMode);
-    m_list->setFlow(mode == BrowserComponent::ListMode ? QListView::TopToBottom
-                                                       : QListView::LeftToRight);
+    const ListLook look = lookOf(mode);
+    // Changing the view mode resets flow, wrapping and movement; they are set after it.
+    m_list->setViewMode(look.viewMode);
+    m_list->setFlow(look.flow);
     m_list->setWrapping(true);
     m_list->setMovement(QListView::Static);
-    m_list->setWordWrap(icons);
-    switch (mode) {
-    case BrowserComponent::Thumbnails:
-        m_list->setIconSize(QSize(96, 96));
-        m_list->setGridSize(QSize(120, 130));
-        break;
-    case BrowserComponent::Tiles:
-        m_list->setIconSize(QSize(48, 48));
-        m_list->setGridSize(QSize(240, 60));
-        break;
-    default:
-        m_list->setIconSize(QSize(16, 16));
-        m_list->setGridSize(QSize());
-        break;
-    }
+    m_list->setWordWrap(look.wordWrap);
+    m_list->setIconSize(QSize(look.icon, look.icon));
+    m_thumbnails->setEdge(look.icon);
+    QSize grid = look.grid;
+    if (grid.height() == 0)
+        grid.setHeight(qMax(look.icon, fontMetrics().height()) + 4);
+    m_list->setGridSize(grid);
+    m_list->setItemDelegate(mode == FolderViewModes::Tiles ? m_tiles : m_plain);
     setCurrentWidget(m_list);
 }
 

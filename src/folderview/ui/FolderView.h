@@ -7,15 +7,18 @@
 class QFileSystemModel;
 class QListView;
 class QModelIndex;
+class QStyledItemDelegate;
 class QTreeView;
 
 namespace kaede {
 
 class FolderViewThumbnails;
+class FolderViewTileDelegate;
 
-// What the browser shows for a local folder: the folder's own entries as small icons, a list,
-// details, thumbnails or tiles. One file-system model feeds a list view (four of the modes) and a
-// tree view (details); both share one selection, so the focused item survives a change of mode.
+// What the browser shows for a local folder: the folder's own entries as icons, a list, details
+// (name, size, type and date, sortable by each), picture previews or tiles. One file-system model
+// feeds a list view (four of the modes) and a tree view (details); both share one selection, so
+// the focused item survives a change of mode.
 class FolderView : public QStackedWidget {
     Q_OBJECT
 public:
@@ -28,12 +31,13 @@ public:
     // Full path of the focused item; empty when the folder is empty.
     QString focusedItemPath() const;
 
-    // Modes 2 to 6 (small icons, list, details, thumbnails, tiles); other values are ignored.
+    // The modes 2 to 6 of FolderViewModes; other values are ignored.
     void setViewMode(int mode);
     int viewMode() const { return m_mode; }
 
     QListView *listView() const { return m_list; }
     QTreeView *detailsView() const { return m_details; }
+    FolderViewThumbnails *thumbnails() const { return m_thumbnails; }
 
 Q_SIGNALS:
     void loaded(const QString &folder);
@@ -41,6 +45,8 @@ Q_SIGNALS:
     void itemActivated(const QString &path);
 
 private:
+    void buildListView();
+    void buildDetailsView();
     void onDirectoryLoaded(const QString &path);
     void finishLoading();
     void onActivated(const QModelIndex &index);
@@ -48,6 +54,8 @@ private:
 
     QFileSystemModel *m_model;
     FolderViewThumbnails *m_thumbnails;
+    FolderViewTileDelegate *m_tiles;
+    QStyledItemDelegate *m_plain;
     QListView *m_list;
     QTreeView *m_details;
     QString m_folder;

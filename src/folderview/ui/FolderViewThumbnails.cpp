@@ -3,47 +3,162 @@
 #include <QFileSystemModel>
 #include <QImageReader>
 #include <QPixmap>
+#include <QSet>
+#include <QThread>
 
 namespace kaede {
 
+namespace {
+
+// Previews kept over every folder (some 30 KiB each); the folders seen longest ago go first.
+constexpr int kKeptPreviews = 4000;
+
+QImage readPreview(const QString &path, int edge)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (size.isValid() && (size.width() > edge || size.height() > edge)) {
+        size.scale(edge, edge, Qt::KeepAspectRatio);
+        reader.setScaledSize(size.expandedTo(QSize(1, 1)));
+    }
+    QImage image = reader.read();
+    // Some formats cannot read at a smaller size, or do not tell their size beforehand.
+    if (!image.isNull() && (image.width() > edge || image.height() > edge))
+        image = image.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+} // namespace
+
+FolderViewThumbnails::FolderViewThumbnails(QObject *parent) : QIdentityProxyModel(parent)
+{
+    // One core stays free for the window.
+    m_pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+}
+
+FolderViewThumbnails::~FolderViewThumbnails()
+{
+    // Running readers post their answers to this object; they must be done before it goes.
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+void FolderViewThumbnails::setFileSystemModel(QFileSystemModel *model)
+{
+    m_files = model;
+    setSourceModel(model);
+}
+
 void FolderViewThumbnails::setEnabled(bool enabled)
 {
-    if (m_enabled == enabled)
-        return;
     m_enabled = enabled;
-    if (rowCount() > 0)
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+    if (!enabled) {
+        m_waiting.clear();
+        m_asked.clear();
+    }
+}
+
+void FolderViewThumbnails::setFolder(const QString &folder)
+{
+    m_folder = folder;
+    m_waiting.clear();
+    m_asked.clear();
+    m_recentFolders.removeAll(folder);
+    m_recentFolders.prepend(folder);
+}
+
+bool FolderViewThumbnails::isPictureName(const QString &fileName)
+{
+    static const QSet<QString> suffixes = [] {
+        QSet<QString> set;
+        for (const QByteArray &format : QImageReader::supportedImageFormats())
+            set.insert(QString::fromLatin1(format).toLower());
+        return set;
+    }();
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot >= 0 && suffixes.contains(fileName.mid(dot + 1).toLower());
 }
 
 QVariant FolderViewThumbnails::data(const QModelIndex &index, int role) const
 {
-    if (!m_enabled || role != Qt::DecorationRole || index.column() != 0)
+    if (!m_enabled || !m_files || role != Qt::DecorationRole || index.column() != 0)
         return QIdentityProxyModel::data(index, role);
-    const QString path = index.data(QFileSystemModel::FilePathRole).toString();
-    const QIcon preview = previewOf(path);
-    return preview.isNull() ? QIdentityProxyModel::data(index, role) : QVariant(preview);
+    const QModelIndex source = mapToSource(index);
+    if (!isPictureName(m_files->fileName(source)) || m_files->isDir(source))
+        return QIdentityProxyModel::data(index, role);
+    const QString path = m_files->filePath(source);
+    const qint64 modified = m_files->lastModified(source).toMSecsSinceEpoch();
+    const auto folder = m_previews.constFind(m_folder);
+    if (folder != m_previews.constEnd()) {
+        const auto preview = folder->constFind(path);
+        if (preview != folder->constEnd() && preview->modified == modified) {
+            if (!preview->icon.isNull())
+                return preview->icon;
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+    request(path, modified);
+    return QIdentityProxyModel::data(index, role);
 }
 
-QIcon FolderViewThumbnails::previewOf(const QString &path) const
+void FolderViewThumbnails::request(const QString &path, qint64 modified) const
 {
-    const auto cached = m_previews.constFind(path);
-    if (cached != m_previews.constEnd())
-        return *cached;
-    QIcon preview;
-    QImageReader reader(path);
-    if (reader.canRead()) {
-        // Decode at preview size: a folder of large photos must not cost their full size.
-        QSize size = reader.size();
-        if (size.isValid()) {
-            size.scale(m_edge, m_edge, Qt::KeepAspectRatio);
-            reader.setScaledSize(size);
-        }
-        const QImage image = reader.read();
-        if (!image.isNull())
-            preview = QIcon(QPixmap::fromImage(image));
+    const auto asked = m_asked.constFind(path);
+    if (asked != m_asked.constEnd() && *asked == modified)
+        return;
+    m_asked.insert(path, modified);
+    m_waiting.append({m_folder, path, modified});
+    startWaiting();
+}
+
+void FolderViewThumbnails::startWaiting() const
+{
+    auto *self = const_cast<FolderViewThumbnails *>(this);
+    while (m_running < m_pool.maxThreadCount() && !m_waiting.isEmpty()) {
+        const Request next = m_waiting.takeLast();
+        const int edge = m_edge;
+        ++m_running;
+        m_pool.start([self, next, edge] {
+            const QImage image = readPreview(next.path, edge);
+            QMetaObject::invokeMethod(
+                self, [self, next, image] { self->deliver(next, image); }, Qt::QueuedConnection);
+        });
     }
-    m_previews.insert(path, preview);
-    return preview;
+}
+
+void FolderViewThumbnails::deliver(const Request &request, const QImage &image)
+{
+    --m_running;
+    if (m_asked.value(request.path, -1) == request.modified)
+        m_asked.remove(request.path);
+    QHash<QString, Preview> &folder = m_previews[request.folder];
+    if (!folder.contains(request.path))
+        ++m_cachedCount;
+    folder.insert(request.path,
+                  {request.modified, image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image))});
+    if (!m_recentFolders.contains(request.folder))
+        m_recentFolders.append(request.folder);
+    keepWithinBudget();
+    if (request.folder == m_folder && m_enabled && m_files) {
+        const QModelIndex row = mapFromSource(m_files->index(request.path));
+        if (row.isValid())
+            Q_EMIT dataChanged(row, row, {Qt::DecorationRole});
+        Q_EMIT previewReady(request.path);
+    }
+    startWaiting();
+}
+
+void FolderViewThumbnails::keepWithinBudget()
+{
+    while (m_cachedCount > kKeptPreviews && m_recentFolders.size() > 1) {
+        const QString oldest = m_recentFolders.takeLast();
+        if (oldest == m_folder) {
+            m_recentFolders.prepend(oldest);
+            continue;
+        }
+        m_cachedCount -= static_cast<int>(m_previews.take(oldest).size());
+    }
 }
 
 } // namespace kaede
