@@ -68,6 +68,13 @@ inline QString lineGap()
     return QStringLiteral("    ");
 }
 
+// The columns of the details view.
+inline QStringList columnTitles()
+{
+    return {QStringLiteral("名前"), QStringLiteral("サイズ"), QStringLiteral("種類"),
+            QStringLiteral("更新日時")};
+}
+
 // Messages.
 inline QString pickModeFromList()
 {

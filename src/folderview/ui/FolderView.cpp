@@ -1,6 +1,7 @@
 #include "folderview/ui/FolderView.h"
 
 #include "folderview/FolderViewModes.h"
+#include "folderview/ui/FolderViewCellDelegate.h"
 #include "folderview/ui/FolderViewThumbnails.h"
 #include "folderview/ui/FolderViewTileDelegate.h"
 
@@ -8,7 +9,6 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
-#include <QStyledItemDelegate>
 #include <QTreeView>
 
 namespace kaede {
@@ -51,10 +51,11 @@ QString normalized(const QString &path)
 FolderView::FolderView(QWidget *parent)
     : QStackedWidget(parent), m_model(new QFileSystemModel(this)),
       m_thumbnails(new FolderViewThumbnails(this)), m_tiles(new FolderViewTileDelegate(this)),
-      m_plain(new QStyledItemDelegate(this)), m_list(new QListView(this)),
+      m_plain(new FolderViewCellDelegate(this)), m_list(new QListView(this)),
       m_details(new QTreeView(this))
 {
     m_model->setReadOnly(true);
+    m_model->setIconProvider(&m_icons);
     m_thumbnails->setFileSystemModel(m_model);
     buildListView();
     buildDetailsView();
@@ -68,6 +69,12 @@ FolderView::FolderView(QWidget *parent)
     connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderView::onDirectoryLoaded);
     connect(m_list, &QAbstractItemView::activated, this, &FolderView::onActivated);
     connect(m_details, &QAbstractItemView::activated, this, &FolderView::onActivated);
+}
+
+FolderView::~FolderView()
+{
+    // The model's listing thread uses the icons: it stops with the model, before they go.
+    delete m_model;
 }
 
 void FolderView::buildListView()
@@ -179,7 +186,10 @@ void FolderView::setViewMode(int mode)
     if (grid.height() == 0)
         grid.setHeight(qMax(look.icon, fontMetrics().height()) + 4);
     m_list->setGridSize(grid);
-    m_list->setItemDelegate(mode == FolderViewModes::Tiles ? m_tiles : m_plain);
+    FolderViewCellDelegate *delegate = mode == FolderViewModes::Tiles ? m_tiles : m_plain;
+    // The cell leaves the grid's spacing around it for the selection frame.
+    delegate->setCellSize(grid - QSize(4, 4));
+    m_list->setItemDelegate(delegate);
     setCurrentWidget(m_list);
 }
 

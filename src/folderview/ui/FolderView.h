@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileIconProvider>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
@@ -7,11 +8,11 @@
 class QFileSystemModel;
 class QListView;
 class QModelIndex;
-class QStyledItemDelegate;
 class QTreeView;
 
 namespace kaede {
 
+class FolderViewCellDelegate;
 class FolderViewThumbnails;
 class FolderViewTileDelegate;
 
@@ -23,6 +24,7 @@ class FolderView : public QStackedWidget {
     Q_OBJECT
 public:
     explicit FolderView(QWidget *parent = nullptr);
+    ~FolderView() override;
 
     // Lists `path` and reports `loaded` once its entries are known; the first entry becomes the
     // focused item. A folder that cannot be read is shown empty and reported all the same.
@@ -52,10 +54,13 @@ private:
     void onActivated(const QModelIndex &index);
     QModelIndex rootIndex() const;
 
+    // Icons for every kind of entry, from the desktop's theme or else the style's own; the
+    // model reads them on its own thread while it lists a folder.
+    QFileIconProvider m_icons;
     QFileSystemModel *m_model;
     FolderViewThumbnails *m_thumbnails;
     FolderViewTileDelegate *m_tiles;
-    QStyledItemDelegate *m_plain;
+    FolderViewCellDelegate *m_plain;
     QListView *m_list;
     QTreeView *m_details;
     QString m_folder;

@@ -24,7 +24,8 @@ FolderViewChangeDialog::FolderViewChangeDialog(FolderViewTableEditor &editor, in
     setWindowTitle(texts::changeCaption());
     setModal(true);
     setFixedSize(Twips::toPixels(4725), Twips::toPixels(2100));
-    setStyleSheet(QStringLiteral("QLabel { color: black; }"
+    // Its own colours, whatever the window under it has.
+    setStyleSheet(QStringLiteral("QLabel { color: black; background: transparent; }"
                                  "QComboBox, QLineEdit { background: white; color: black; }"));
 
     m_key = new QLabel(this);
@@ -39,7 +40,8 @@ FolderViewChangeDialog::FolderViewChangeDialog(FolderViewTableEditor &editor, in
     m_ok->setObjectName(QStringLiteral("Command1"));
     m_ok->setDefault(true);
     placeTwips(m_key, 240, 360, 1575, 255);
-    placeTwips(m_mode, 2040, 360, 1215, 300);
+    // Wider than drawn, so that the longest mode name shows whole.
+    placeTwips(m_mode, 2040, 360, 1575, 300);
     placeTwips(m_cancel, 1920, 1440, 1095, 375);
     placeTwips(m_ok, 3240, 1440, 1095, 375);
 
@@ -56,7 +58,8 @@ void FolderViewChangeDialog::showEvent(QShowEvent *event)
     const QList<ViewRule> &rules = m_editor.rules();
     const ViewRule rule = m_row >= 0 && m_row < rules.size() ? rules.at(m_row) : ViewRule{};
     m_mode->setEditText(rule.mode);
-    m_key->setText(rule.key);
+    // A long folder path keeps its start and its end in sight.
+    m_key->setText(m_key->fontMetrics().elidedText(rule.key, Qt::ElideMiddle, m_key->width()));
     m_key->setToolTip(rule.key);
 }
 

@@ -39,11 +39,13 @@ constexpr int kTextTop = 120;
 // (the main window's own look would otherwise reach into this window).
 QString windowLook()
 {
-    return QStringLiteral(
-        "#Fフォルダ表示設定 { background: black; }"
-        "QLabel { color: #c0c0c0; background: black; }"
-        "QListWidget, QPlainTextEdit, QComboBox, QLineEdit { background: white; color: black; }"
-        "#Text2 { background: black; color: #c0c0c0; border: 1px solid #606060; }");
+    return QStringLiteral("#Fフォルダ表示設定 { background: black; }"
+                          "#Fフォルダ表示設定 > QLabel { color: #c0c0c0; background: black; }"
+                          "#Fフォルダ表示設定 > QListWidget, #Fフォルダ表示設定 > QPlainTextEdit,"
+                          " #Fフォルダ表示設定 > QComboBox, #Fフォルダ表示設定 QLineEdit"
+                          " { background: white; color: black; }"
+                          "#Fフォルダ表示設定 > #Text2 { background: black; color: #c0c0c0;"
+                          " border: 1px solid #606060; }");
 }
 
 QString keyLinesOf(const QPlainTextEdit *box)
@@ -112,6 +114,9 @@ void FolderViewSettingsWindow::build()
     m_hint = new QPlainTextEdit(this);
     m_hint->setObjectName(QStringLiteral("Text2"));
     m_hint->setReadOnly(true);
+    // Its three lines show whole without a scroll bar.
+    m_hint->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_hint->document()->setDocumentMargin(2);
     setKeyLines(m_hint, texts::instructions());
     m_mode = new QComboBox(this);
     m_mode->setObjectName(QStringLiteral("Combo1"));

@@ -1,7 +1,10 @@
 #include "folderview/ui/FolderViewThumbnails.h"
 
+#include "folderview/FolderViewTexts.h"
+
 #include <QFileSystemModel>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <QThread>
@@ -23,10 +26,17 @@ QImage readPreview(const QString &path, int edge)
         reader.setScaledSize(size.expandedTo(QSize(1, 1)));
     }
     QImage image = reader.read();
+    if (image.isNull())
+        return image;
     // Some formats cannot read at a smaller size, or do not tell their size beforehand.
-    if (!image.isNull() && (image.width() > edge || image.height() > edge))
+    if (image.width() > edge || image.height() > edge)
         image = image.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image;
+    // Centred on a square, so that the names under the previews stand in one line.
+    QImage square(edge, edge, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawImage((edge - image.width()) / 2, (edge - image.height()) / 2, image);
+    return square;
 }
 
 } // namespace
@@ -100,6 +110,15 @@ QVariant FolderViewThumbnails::data(const QModelIndex &index, int role) const
     }
     request(path, modified);
     return QIdentityProxyModel::data(index, role);
+}
+
+QVariant FolderViewThumbnails::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const QStringList titles = folderviewTexts::columnTitles();
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < titles.size())
+        return titles.at(section);
+    return QIdentityProxyModel::headerData(section, orientation, role);
 }
 
 void FolderViewThumbnails::request(const QString &path, qint64 modified) const

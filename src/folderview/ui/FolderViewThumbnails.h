@@ -33,6 +33,8 @@ public:
     void setFolder(const QString &folder);
 
     QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
     // A picture the previews can be read from, by its name alone.
     static bool isPictureName(const QString &fileName);

@@ -68,11 +68,4 @@ void FolderViewTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     painter->restore();
 }
 
-QSize FolderViewTileDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                       const QModelIndex &) const
-{
-    const int height = qMax(option.decorationSize.height(), 2 * option.fontMetrics.height());
-    return {option.decorationSize.width() + 200, height + kGap};
-}
-
 } // namespace kaede

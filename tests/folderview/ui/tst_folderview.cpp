@@ -1,6 +1,7 @@
 // The folder view's five modes: picture previews made off the window's thread and kept for the
 // folder, tiles with the type beside the name, icons, a list, and details sortable by column.
 #include "folderview/FolderViewModes.h"
+#include "folderview/FolderViewTexts.h"
 #include "folderview/ui/FolderView.h"
 #include "folderview/ui/FolderViewThumbnails.h"
 #include "folderview/ui/FolderViewTileDelegate.h"
@@ -45,6 +46,17 @@ QSize iconPixels(const QModelIndex &index)
 {
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
     return icon.availableSizes().value(0);
+}
+
+QImage previewOf(const QModelIndex &index)
+{
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    return icon.pixmap(icon.availableSizes().value(0)).toImage();
+}
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qAlpha(pixel) == 255;
 }
 
 } // namespace
@@ -151,6 +163,9 @@ private Q_SLOTS:
         m_view->setViewMode(FolderViewModes::Details);
         QTreeView *tree = m_view->detailsView();
         QCOMPARE(tree->model()->columnCount(tree->rootIndex()), 4);
+        for (int column = 0; column < 4; ++column)
+            QCOMPARE(tree->model()->headerData(column, Qt::Horizontal).toString(),
+                     folderviewTexts::columnTitles().at(column));
         QVERIFY(!tree->isColumnHidden(3));
         QHeaderView *header = tree->header();
         // The files in the order shown; the folder stays apart from them.
@@ -189,15 +204,17 @@ private Q_SLOTS:
         m_view->setViewMode(FolderViewModes::Thumbnails);
         QTRY_VERIFY_WITH_TIMEOUT(thumbnails->cachedCount() == 4 && thumbnails->pendingCount() == 0,
                                  kTimeout);
-        QCOMPARE(iconPixels(rowOf(*m_view, "wide.jpg")), QSize(96, 48));
-        QCOMPARE(iconPixels(rowOf(*m_view, "tall.jpg")), QSize(24, 96));
-        QCOMPARE(iconPixels(rowOf(*m_view, "small.jpg")), QSize(40, 30));
-        const QImage red = rowOf(*m_view, "wide.jpg")
-                               .data(Qt::DecorationRole)
-                               .value<QIcon>()
-                               .pixmap(96, 48)
-                               .toImage();
-        QVERIFY(qRed(red.pixel(48, 24)) > 200 && qGreen(red.pixel(48, 24)) < 60);
+        // Each preview stands in the middle of a square, its shape kept.
+        const QImage wide = previewOf(rowOf(*m_view, "wide.jpg"));
+        QCOMPARE(wide.size(), QSize(96, 96));
+        QVERIFY(isRed(wide.pixel(48, 48)) && isRed(wide.pixel(2, 26)));
+        QCOMPARE(qAlpha(wide.pixel(48, 20)), 0);
+        const QImage tall = previewOf(rowOf(*m_view, "tall.jpg"));
+        QVERIFY(qBlue(tall.pixel(48, 2)) > 200 && qAlpha(tall.pixel(48, 2)) == 255);
+        QCOMPARE(qAlpha(tall.pixel(30, 48)), 0);
+        const QImage small = previewOf(rowOf(*m_view, "small.jpg"));
+        QVERIFY(qGreen(small.pixel(48, 48)) > 200);
+        QCOMPARE(qAlpha(small.pixel(27, 48)), 0); // not enlarged: 40 wide from x = 28
         // The others show what every other mode shows.
         const QIcon fileIcon =
             m_view->thumbnails()
@@ -207,9 +224,9 @@ private Q_SLOTS:
                 .value<QIcon>();
         QCOMPARE(rowOf(*m_view, "notes.txt").data(Qt::DecorationRole).value<QIcon>().cacheKey(),
                  fileIcon.cacheKey());
-        QVERIFY(iconPixels(rowOf(*m_view, "broken.jpg")) != QSize(96, 48));
+        QVERIFY(iconPixels(rowOf(*m_view, "broken.jpg")) != QSize(96, 96));
         m_view->setViewMode(FolderViewModes::Icons);
-        QVERIFY(iconPixels(rowOf(*m_view, "wide.jpg")) != QSize(96, 48));
+        QVERIFY(iconPixels(rowOf(*m_view, "wide.jpg")) != QSize(96, 96));
     }
 
     void previewsAreKeptForTheFolder()
@@ -221,7 +238,7 @@ private Q_SLOTS:
                                  kTimeout);
         QVERIFY(show(m_dir.filePath("mixed")));
         QVERIFY(show(m_dir.filePath("pictures")));
-        QCOMPARE(iconPixels(rowOf(*m_view, "wide.jpg")), QSize(96, 48));
+        QCOMPARE(iconPixels(rowOf(*m_view, "wide.jpg")), QSize(96, 96));
         QCOMPARE(thumbnails->pendingCount(), 0);
         QCOMPARE(thumbnails->cachedCount(), 4);
     }
