@@ -1,8 +1,5 @@
 #include "folderview/ui/FolderViewThumbnails.h"
 
-#include "folderview/FolderViewTexts.h"
-
-#include <QFileSystemModel>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
@@ -41,7 +38,7 @@ QImage readPreview(const QString &path, int edge)
 
 } // namespace
 
-FolderViewThumbnails::FolderViewThumbnails(QObject *parent) : QIdentityProxyModel(parent)
+FolderViewThumbnails::FolderViewThumbnails(QObject *parent) : QObject(parent)
 {
     // One core stays free for the window.
     m_pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
@@ -54,28 +51,19 @@ FolderViewThumbnails::~FolderViewThumbnails()
     m_pool.waitForDone();
 }
 
-void FolderViewThumbnails::setFileSystemModel(QFileSystemModel *model)
-{
-    m_files = model;
-    setSourceModel(model);
-}
-
-void FolderViewThumbnails::setEnabled(bool enabled)
-{
-    m_enabled = enabled;
-    if (!enabled) {
-        m_waiting.clear();
-        m_asked.clear();
-    }
-}
-
 void FolderViewThumbnails::setFolder(const QString &folder)
 {
     m_folder = folder;
-    m_waiting.clear();
-    m_asked.clear();
+    dropWaiting();
     m_recentFolders.removeAll(folder);
     m_recentFolders.prepend(folder);
+}
+
+void FolderViewThumbnails::dropWaiting()
+{
+    for (const Request &waiting : std::as_const(m_waiting))
+        m_asked.remove(waiting.path);
+    m_waiting.clear();
 }
 
 bool FolderViewThumbnails::isPictureName(const QString &fileName)
@@ -90,38 +78,19 @@ bool FolderViewThumbnails::isPictureName(const QString &fileName)
     return dot >= 0 && suffixes.contains(fileName.mid(dot + 1).toLower());
 }
 
-QVariant FolderViewThumbnails::data(const QModelIndex &index, int role) const
+QIcon FolderViewThumbnails::preview(const QString &path, qint64 modified)
 {
-    if (!m_enabled || !m_files || role != Qt::DecorationRole || index.column() != 0)
-        return QIdentityProxyModel::data(index, role);
-    const QModelIndex source = mapToSource(index);
-    if (!isPictureName(m_files->fileName(source)) || m_files->isDir(source))
-        return QIdentityProxyModel::data(index, role);
-    const QString path = m_files->filePath(source);
-    const qint64 modified = m_files->lastModified(source).toMSecsSinceEpoch();
     const auto folder = m_previews.constFind(m_folder);
     if (folder != m_previews.constEnd()) {
         const auto preview = folder->constFind(path);
-        if (preview != folder->constEnd() && preview->modified == modified) {
-            if (!preview->icon.isNull())
-                return preview->icon;
-            return QIdentityProxyModel::data(index, role);
-        }
+        if (preview != folder->constEnd() && preview->modified == modified)
+            return preview->icon;
     }
     request(path, modified);
-    return QIdentityProxyModel::data(index, role);
+    return {};
 }
 
-QVariant FolderViewThumbnails::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    const QStringList titles = folderviewTexts::columnTitles();
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < titles.size())
-        return titles.at(section);
-    return QIdentityProxyModel::headerData(section, orientation, role);
-}
-
-void FolderViewThumbnails::request(const QString &path, qint64 modified) const
+void FolderViewThumbnails::request(const QString &path, qint64 modified)
 {
     const auto asked = m_asked.constFind(path);
     if (asked != m_asked.constEnd() && *asked == modified)
@@ -131,9 +100,9 @@ void FolderViewThumbnails::request(const QString &path, qint64 modified) const
     startWaiting();
 }
 
-void FolderViewThumbnails::startWaiting() const
+void FolderViewThumbnails::startWaiting()
 {
-    auto *self = const_cast<FolderViewThumbnails *>(this);
+    FolderViewThumbnails *self = this;
     while (m_running < m_pool.maxThreadCount() && !m_waiting.isEmpty()) {
         const Request next = m_waiting.takeLast();
         const int edge = m_edge;
@@ -159,12 +128,8 @@ void FolderViewThumbnails::deliver(const Request &request, const QImage &image)
     if (!m_recentFolders.contains(request.folder))
         m_recentFolders.append(request.folder);
     keepWithinBudget();
-    if (request.folder == m_folder && m_enabled && m_files) {
-        const QModelIndex row = mapFromSource(m_files->index(request.path));
-        if (row.isValid())
-            Q_EMIT dataChanged(row, row, {Qt::DecorationRole});
+    if (request.folder == m_folder)
         Q_EMIT previewReady(request.path);
-    }
     startWaiting();
 }
 

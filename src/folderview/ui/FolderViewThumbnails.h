@@ -2,39 +2,34 @@
 
 #include <QHash>
 #include <QIcon>
-#include <QIdentityProxyModel>
 #include <QImage>
+#include <QObject>
 #include <QStringList>
 #include <QThreadPool>
 
-class QFileSystemModel;
-
 namespace kaede {
 
-// Lets the folder view show pictures as previews in its thumbnail mode. A preview is asked for
-// when its row is first drawn and made on worker threads (read at preview size, never at full
-// size), so that a folder of large photos neither blocks the window nor costs their memory; the
-// latest rows asked for come first, which are the ones on screen. Previews are kept per folder for
-// the next visit, and made again when a picture changes. Every other row, and every row in the
-// other modes, shows the file-system model's own icon.
-class FolderViewThumbnails : public QIdentityProxyModel {
+// The picture previews of the folder view's thumbnail mode. A preview is asked for when its row
+// is first drawn and made on worker threads (read at preview size, never at full size), so that a
+// folder of large photos neither blocks the window nor costs their memory; the latest previews
+// asked for come first, which are the ones on screen. Previews are kept per folder for the next
+// visit, and made again when a picture changes.
+class FolderViewThumbnails : public QObject {
     Q_OBJECT
 public:
     explicit FolderViewThumbnails(QObject *parent = nullptr);
     ~FolderViewThumbnails() override;
 
-    void setFileSystemModel(QFileSystemModel *model);
-    void setEnabled(bool enabled);
-    bool isEnabled() const { return m_enabled; }
-    // The longest edge of a preview, in pixels.
-    void setEdge(int pixels) { m_edge = pixels; }
+    // The longest edge of a preview, in pixels; previews are this square.
     int edge() const { return m_edge; }
     // The folder shown: previews still waiting for another folder are dropped.
     void setFolder(const QString &folder);
+    // Previews asked for and not yet begun are dropped (the mode has changed).
+    void dropWaiting();
 
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+    // The preview of the picture at `path` as it was at `modified`; a null icon while it is being
+    // made (it is asked for then) and for a file that cannot be read as a picture.
+    QIcon preview(const QString &path, qint64 modified);
 
     // A picture the previews can be read from, by its name alone.
     static bool isPictureName(const QString &fileName);
@@ -44,13 +39,13 @@ public:
     int cachedCount() const { return m_cachedCount; }
 
 Q_SIGNALS:
-    // A preview has arrived for a row of the folder shown.
+    // A preview has arrived for a picture of the folder shown.
     void previewReady(const QString &path);
 
 private:
     struct Preview {
         qint64 modified = 0;
-        QIcon icon; // null when the file could not be read as a picture
+        QIcon icon;
     };
     struct Request {
         QString folder;
@@ -58,24 +53,22 @@ private:
         qint64 modified = 0;
     };
 
-    void request(const QString &path, qint64 modified) const;
-    void startWaiting() const;
+    void request(const QString &path, qint64 modified);
+    void startWaiting();
     void deliver(const Request &request, const QImage &image);
     void keepWithinBudget();
 
-    QFileSystemModel *m_files = nullptr;
-    bool m_enabled = false;
     int m_edge = 96;
     QString m_folder;
     // folder -> file path -> preview; the folders in the order they were last shown.
     QHash<QString, QHash<QString, Preview>> m_previews;
     QStringList m_recentFolders;
     int m_cachedCount = 0;
-    // Asked for while drawing, which is const; the newest request is served first.
-    mutable QList<Request> m_waiting;
-    mutable QHash<QString, qint64> m_asked;
-    mutable int m_running = 0;
-    mutable QThreadPool m_pool;
+    // The newest request is served first.
+    QList<Request> m_waiting;
+    QHash<QString, qint64> m_asked;
+    int m_running = 0;
+    QThreadPool m_pool;
 };
 
 } // namespace kaede

@@ -7,7 +7,8 @@
 #include "folderview/ui/FolderViewTileDelegate.h"
 #include "support/TestFiles.h"
 
-#include <QFileSystemModel>
+#include "folderview/ui/FolderListingModel.h"
+#include <QFile>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
@@ -139,6 +140,11 @@ private Q_SLOTS:
         QCOMPARE(list->iconSize(), QSize(icon, icon));
         QCOMPARE(list->movement(), QListView::Static);
         QCOMPARE(qobject_cast<FolderViewTileDelegate *>(list->itemDelegate()) != nullptr, tiles);
+        // Every cell is as large as the mode's grid, whatever the first item measured.
+        QTRY_COMPARE(list->visualRect(list->model()->index(0, 0)).height(),
+                     list->gridSize().height() - 4);
+        QVERIFY(list->visualRect(list->model()->index(0, 0)).width() >=
+                list->gridSize().width() - 4);
         // The list fills columns top to bottom; every other mode fills rows.
         QCOMPARE(list->flow(),
                  mode == FolderViewModes::List ? QListView::TopToBottom : QListView::LeftToRight);
@@ -216,17 +222,14 @@ private Q_SLOTS:
         QVERIFY(qGreen(small.pixel(48, 48)) > 200);
         QCOMPARE(qAlpha(small.pixel(27, 48)), 0); // not enlarged: 40 wide from x = 28
         // The others show what every other mode shows.
-        const QIcon fileIcon =
-            m_view->thumbnails()
-                ->sourceModel()
-                ->data(m_view->thumbnails()->mapToSource(rowOf(*m_view, "notes.txt")),
-                       Qt::DecorationRole)
-                .value<QIcon>();
-        QCOMPARE(rowOf(*m_view, "notes.txt").data(Qt::DecorationRole).value<QIcon>().cacheKey(),
-                 fileIcon.cacheKey());
+        const auto iconKey = [this](const char *name) {
+            return rowOf(*m_view, name).data(Qt::DecorationRole).value<QIcon>().cacheKey();
+        };
+        const qint64 notes = iconKey("notes.txt");
         QVERIFY(iconPixels(rowOf(*m_view, "broken.jpg")) != QSize(96, 96));
         m_view->setViewMode(FolderViewModes::Icons);
         QVERIFY(iconPixels(rowOf(*m_view, "wide.jpg")) != QSize(96, 96));
+        QCOMPARE(iconKey("notes.txt"), notes);
     }
 
     void previewsAreKeptForTheFolder()
@@ -241,6 +244,25 @@ private Q_SLOTS:
         QCOMPARE(iconPixels(rowOf(*m_view, "wide.jpg")), QSize(96, 96));
         QCOMPARE(thumbnails->pendingCount(), 0);
         QCOMPARE(thumbnails->cachedCount(), 4);
+    }
+
+    // A file that comes or goes shows without asking; the focused entry and the selection stay.
+    void followsChangesOfTheFolder()
+    {
+        QTemporaryDir dir;
+        for (const char *name : {"a.mp3", "b.mp3", "c.mp3"})
+            test::writeBytes(dir.filePath(name), "x");
+        QVERIFY(show(dir.path()));
+        QItemSelectionModel *selection = m_view->listView()->selectionModel();
+        selection->setCurrentIndex(rowOf(*m_view, "b.mp3"), QItemSelectionModel::ClearAndSelect);
+        QSignalSpy loaded(m_view.get(), &FolderView::loaded);
+        test::writeBytes(dir.filePath("0 new.mp3"), "x");
+        QFile::remove(dir.filePath("c.mp3"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rowOf(*m_view, "0 new.mp3").isValid() && !rowOf(*m_view, "c.mp3").isValid(), kTimeout);
+        QCOMPARE(m_view->focusedItemPath(), dir.filePath("b.mp3"));
+        QCOMPARE(selection->selectedIndexes().value(0).data().toString(), QString("b.mp3"));
+        QCOMPARE(loaded.count(), 0); // not a new page
     }
 
     void picturesAreKnownByTheirName_data()
