@@ -15,6 +15,13 @@ namespace texts = folderviewTexts;
 
 namespace {
 
+// A key holding one of the markers of the file would read back as another rule.
+bool holdsMarker(const QString &key)
+{
+    return key.contains(texts::keyOpen()) || key.contains(texts::keyClose()) ||
+           key.contains(texts::modeClose());
+}
+
 // The typed lines that can be keys: an extension has a dot, a folder path a "/". Blanks around a
 // line would make a key that never matches, so they go.
 QStringList candidateKeys(const QString &keyLines)
@@ -23,7 +30,7 @@ QStringList candidateKeys(const QString &keyLines)
     QStringList keys;
     for (const QString &line : keyLines.split(lineBreak)) {
         const QString key = line.trimmed();
-        if (key.contains(u'.') || key.contains(u'/'))
+        if ((key.contains(u'.') || key.contains(u'/')) && !holdsMarker(key))
             keys.append(key);
     }
     return keys;

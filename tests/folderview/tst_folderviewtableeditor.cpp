@@ -102,6 +102,9 @@ private Q_SLOTS:
         QTest::newRow("existing keys stay and are selected")
             << ".d\r\n.x\r\n.b\r\n.x" << texts::list() << int(AddResult::Added)
             << before + QStringList{".x"} << QList<int>{1, 3} << 0 << 0;
+        QTest::newRow("a key holding a marker of the file is no key")
+            << ".x" + texts::keyClose() + "y\n/m/" + texts::modeClose() << texts::list()
+            << int(AddResult::Added) << before << QList<int>{} << 0 << 0;
         QTest::newRow("keys are compared exactly")
             << ".A" << texts::list() << int(AddResult::Added) << before + QStringList{".A"}
             << QList<int>{} << 0 << 0;

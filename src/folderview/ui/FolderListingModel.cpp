@@ -207,7 +207,7 @@ QVariant FolderListingModel::data(const QModelIndex &index, int role) const
         return filePath(index.row());
     switch (index.column()) {
     case FolderListing::NameColumn:
-        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        if (role == Qt::DisplayRole)
             return entry.name;
         if (role == Qt::DecorationRole) {
             if (m_previews && !entry.isDir && FolderViewThumbnails::isPictureName(entry.name)) {

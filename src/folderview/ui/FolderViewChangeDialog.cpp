@@ -30,6 +30,8 @@ FolderViewChangeDialog::FolderViewChangeDialog(FolderViewTableEditor &editor, in
 
     m_key = new QLabel(this);
     m_key->setObjectName(QStringLiteral("Label1"));
+    // Keys are typed by the user: "<b>" in one is text, not markup.
+    m_key->setTextFormat(Qt::PlainText);
     m_mode = new QComboBox(this);
     m_mode->setObjectName(QStringLiteral("Combo1"));
     m_mode->setEditable(true);
@@ -60,7 +62,7 @@ void FolderViewChangeDialog::showEvent(QShowEvent *event)
     m_mode->setEditText(rule.mode);
     // A long folder path keeps its start and its end in sight.
     m_key->setText(m_key->fontMetrics().elidedText(rule.key, Qt::ElideMiddle, m_key->width()));
-    m_key->setToolTip(rule.key);
+    m_key->setToolTip(QStringLiteral("<p>%1</p>").arg(rule.key.toHtmlEscaped()));
 }
 
 void FolderViewChangeDialog::confirm()
