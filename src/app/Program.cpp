@@ -108,9 +108,11 @@ void Program::buildPlayer(std::unique_ptr<MediaDevice> device, Clock &clock)
     SettingsPane *settingsPane = m_window->settingsPane();
     settingsPane->placeInPathFrame(m_playerUi->createSettingsProgressBar(settingsPane),
                                    QRect(240, 1700, 2415, 255));
-    // Wide enough for the where-now button; the list arrows stay hidden in this pane.
-    settingsPane->placeInPathFrame(m_playerUi->createButtonsRow(2, settingsPane),
-                                   QRect(240, 2040, 1950, 300));
+    // Wide enough for the where-now button; the list arrows have no list to move in this pane.
+    PlayerButtonsRow *settingsRow = m_playerUi->createButtonsRow(2, settingsPane);
+    settingsRow->button(PlayerButtonsRow::Up)->hide();
+    settingsRow->button(PlayerButtonsRow::Down)->hide();
+    settingsPane->placeInPathFrame(settingsRow, QRect(240, 2040, 2160, 300));
     // The move-or-copy window comes with the song collections; until then its item is shown but
     // cannot be chosen.
     m_playerUi->menus()->action(PlayerMenus::MoveOrCopyItem)->setEnabled(false);

@@ -19,11 +19,17 @@ using namespace DialogPieces;
 
 namespace {
 
+// Twips. The frames are wide enough for the longest option's caption beside the size boxes.
+constexpr int kWindowWidth = 6300;
+constexpr int kFrameWidth = kWindowWidth - 300;
+constexpr int kOptionWidth = 4380;
+constexpr int kSizeBoxLeft = 4560;
+
 QLineEdit *sizeBox(const QString &objectName, QWidget *parent, int top)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(objectName);
-    placeTwips(box, 4200, top, 900, 300);
+    placeTwips(box, kSizeBoxLeft, top, 900, 300);
     return box;
 }
 
@@ -33,7 +39,7 @@ QButtonGroup *optionGroup(const QString &namePrefix, const QStringList &captions
     for (int i = 0; i < captions.size(); ++i) {
         auto *option = new QRadioButton(captions.at(i), frame);
         option->setObjectName(namePrefix + QString::number(i));
-        placeTwips(option, 120, 300 + i * 330, 3900, 300);
+        placeTwips(option, 120, 300 + i * 330, kOptionWidth, 300);
         group->addButton(option, i);
     }
     return group;
@@ -55,10 +61,10 @@ void EmbedSettingsDialog::build()
     setObjectName(QStringLiteral("Fユニコ設定"));
     setWindowTitle(etexts::caption());
     setModal(true);
-    setFixedSize(Twips::toPixels(5600), Twips::toPixels(4500));
+    setFixedSize(Twips::toPixels(kWindowWidth), Twips::toPixels(4500));
 
     auto *niconicoFrame = new QGroupBox(etexts::niconicoFrame(), this);
-    placeTwips(niconicoFrame, 120, 120, 5300, 2000);
+    placeTwips(niconicoFrame, 120, 120, kFrameWidth, 2000);
     m_niconico = optionGroup(QStringLiteral("Op1_"), etexts::niconicoOptions(), niconicoFrame);
     m_niconicoWidth = sizeBox(QStringLiteral("Text3"), niconicoFrame, 300);
     m_niconicoHeight = sizeBox(QStringLiteral("Text4"), niconicoFrame, 660);
@@ -71,7 +77,7 @@ void EmbedSettingsDialog::build()
         ->move(m_niconico->button(EmbedSettings::NiconicoEverything)->pos());
 
     auto *youtubeFrame = new QGroupBox(etexts::youtubeFrame(), this);
-    placeTwips(youtubeFrame, 120, 2220, 5300, 1300);
+    placeTwips(youtubeFrame, 120, 2220, kFrameWidth, 1300);
     m_youtube = optionGroup(QStringLiteral("Op2_"), etexts::youtubeOptions(), youtubeFrame);
     m_youtubeWidth = sizeBox(QStringLiteral("Text1"), youtubeFrame, 300);
     m_youtubeHeight = sizeBox(QStringLiteral("Text2"), youtubeFrame, 660);
@@ -81,10 +87,10 @@ void EmbedSettingsDialog::build()
     placeTwips(m_defaults, 120, 3700, 1500, 450);
     m_ok = new QPushButton(rtexts::ok(), this);
     m_ok->setObjectName(QStringLiteral("Command1"));
-    placeTwips(m_ok, 2400, 3700, 1400, 450);
+    placeTwips(m_ok, 3060, 3700, 1400, 450);
     m_cancel = new QPushButton(rtexts::cancel(), this);
     m_cancel->setObjectName(QStringLiteral("Command2"));
-    placeTwips(m_cancel, 3960, 3700, 1400, 450);
+    placeTwips(m_cancel, 4620, 3700, 1400, 450);
     // Enter in a size box means OK, never the defaults.
     m_defaults->setAutoDefault(false);
     m_cancel->setAutoDefault(false);

@@ -221,11 +221,14 @@ void PageSourceDialog::resizeEvent(QResizeEvent *event)
 
     const int checkTop = kMargin + previewHeight + 100;
     const int tryItLeft = previewWidth - kTryItWidth + 100;
-    placeTwips(m_hideScrollBars, kMargin, checkTop, previewWidth - kTryItWidth, kCheckHeight);
+    placeTwips(m_hideScrollBars, kMargin, checkTop, tryItLeft - 100 - kMargin, kCheckHeight);
     placeTwips(m_tryIt, tryItLeft, checkTop, kTryItWidth, kCheckHeight + 60);
+    // The players' box has a long caption: the folder view label keeps to the right edge, under
+    // the boxes, and leaves it the width of the window.
     const int playersTop = checkTop + kCheckHeight + 100;
-    placeTwips(m_playersOn, kMargin, playersTop, previewWidth - kFolderViewWidth, kCheckHeight);
-    placeTwips(m_folderView, tryItLeft, playersTop, kFolderViewWidth, kCheckHeight + 60);
+    const int folderViewLeft = fw - kFolderViewWidth - 300;
+    placeTwips(m_playersOn, kMargin, playersTop, folderViewLeft - 100 - kMargin, kCheckHeight);
+    placeTwips(m_folderView, folderViewLeft, playersTop, kFolderViewWidth, kCheckHeight + 60);
 
     const int buttonsTop = playersTop + kCheckHeight + 100;
     const int okLeft = fw - kButtonWidth - 300;

@@ -22,20 +22,22 @@ ButtonLook lookOf(PlayerButtonsRow::Button button, int rowIndex)
 {
     using B = PlayerButtonsRow;
     switch (button) {
+    // "<<" and ">>" get room on both sides, so that they do not run together into "<<>>"; the
+    // narrow "||" gives up some of its own for them.
     case B::Play:
-        return {playerTexts::playButton(), 19, 11, 60, 300};
+        return {playerTexts::playButton(), 19, 11, 30, 300};
     case B::Pause:
-        return {playerTexts::pauseButton(), 19, 11, 360, 300};
+        return {playerTexts::pauseButton(), 19, 11, 330, 270};
     case B::Stop:
-        return {playerTexts::stopButton(), 16, 11, 660, 300};
+        return {playerTexts::stopButton(), 16, 11, 600, 300};
     case B::Previous:
-        return {playerTexts::previousButton(), 16, 11, 960, 330};
+        return {playerTexts::previousButton(), 16, 11, 930, 450};
     case B::Next:
-        return {playerTexts::nextButton(), 16, 11, 1290, 330};
+        return {playerTexts::nextButton(), 16, 11, 1380, 450};
     case B::WhereNow:
-        return {playerTexts::whereNowButton(), 18, 14, 1620, 300};
+        return {playerTexts::whereNowButton(), 18, 14, 1830, 300};
     case B::Up:
-        return {playerTexts::upButton(), 19, 12, 1980, 300};
+        return {playerTexts::upButton(), 19, 12, 2130, 300};
     case B::Down:
     case B::ButtonCount:
         break;
@@ -44,7 +46,7 @@ ButtonLook lookOf(PlayerButtonsRow::Button button, int rowIndex)
     // the tall label.
     const QString down = rowIndex < 2 ? playerTexts::downButton() + QStringLiteral("\r\n")
                                       : playerTexts::downButton();
-    return {down, 19, 12, 2310, 300};
+    return {down, 19, 12, 2430, 300};
 }
 
 } // namespace

@@ -13,7 +13,7 @@ class PlayerButtonsRow : public QWidget {
     Q_OBJECT
 public:
     enum Button { Play, Pause, Stop, Previous, Next, WhereNow, Up, Down, ButtonCount };
-    static constexpr int kWidth = 2655; // twips
+    static constexpr int kWidth = 2775; // twips
     static constexpr int kHeight = 300;
 
     explicit PlayerButtonsRow(int index, QWidget *parent = nullptr);

@@ -4,6 +4,7 @@
 #include "platform/Texts.h"
 #include "settings/SettingsFolder.h"
 #include "shell/ShellTexts.h"
+#include "shell/WindowPlacement.h"
 #include "shell/ui/SettingsPane.h"
 #include "shell/ui/TabMenus.h"
 #include "widgets/ButtonLabel.h"
@@ -11,6 +12,7 @@
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 
@@ -43,19 +45,38 @@ constexpr int kPaneSlots[PaneLayout::PaneCount] = {12, 84, 86};
 constexpr int kFirstWidth = 6395;
 constexpr int kFirstHeight = 5060;
 
-// The look of the default colour scheme: black window and panes, light text, dark grey option
-// boxes and light tabs.
+// The look of the default colour scheme: black window and panes, light text (grey while
+// disabled), dark grey option boxes and light tabs. A style sheet also reaches every window opened
+// over this one, so each rule names the window's own parts, its panes and tabs: dialogs keep their
+// own colours and message boxes the desktop's.
 QString defaultStyleSheet()
 {
-    return QStringLiteral(
-        "#Form1 { background: black; }"
-        "QGroupBox { color: white; border: 1px solid #606060; margin-top: 9px; padding-top: 2px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"
-        "QLabel { color: white; }"
-        "QCheckBox { background: #333333; color: white; }"
-        "QLabel[role=\"tab\"] { background: #f0f0f0; color: black; }"
-        "QListWidget, QLineEdit { background: black; color: white; }"
-        "#Picture1, #Picture2 { background: #404040; color: #00ff00; }");
+    const QStringList panes = {QStringLiteral("#Frame1_0"), QStringLiteral("#Frame1_1"),
+                               QStringLiteral("#Frame1_2")};
+    const auto inPanes = [&panes](const QString &selector) {
+        QStringList selectors;
+        for (const QString &pane : panes)
+            selectors.append(pane + u' ' + selector);
+        return selectors.join(QStringLiteral(", "));
+    };
+    const QString comma = QStringLiteral(", ");
+    const QString frames = panes.join(comma) + comma + inPanes(QStringLiteral("QGroupBox"));
+    const QString frameTitles = panes.join(QStringLiteral("::title, ")) +
+                                QStringLiteral("::title, ") +
+                                inPanes(QStringLiteral("QGroupBox::title"));
+    return QStringLiteral("#Form1 { background: black; }") + frames +
+           QStringLiteral(" { color: white; border: 1px solid #606060; margin-top: 9px;"
+                          " padding-top: 2px; }") +
+           frameTitles +
+           QStringLiteral(" { subcontrol-origin: margin; left: 8px; padding: 0 2px; }") +
+           inPanes(QStringLiteral("QLabel")) + QStringLiteral(" { color: white; }") +
+           inPanes(QStringLiteral("QLabel:disabled")) + QStringLiteral(" { color: #707070; }") +
+           inPanes(QStringLiteral("QCheckBox")) +
+           QStringLiteral(" { background: #333333; color: white; }") +
+           QStringLiteral("#Form1 > QLabel[role=\"tab\"] { background: #f0f0f0; color: black; }") +
+           inPanes(QStringLiteral("QListWidget")) + comma + inPanes(QStringLiteral("QLineEdit")) +
+           QStringLiteral(" { background: black; color: white; }"
+                          "#Picture1, #Picture2 { background: #404040; color: #00ff00; }");
 }
 
 // IPA P Gothic has the metrics of the proportional gothic the layout was drawn with, so captions
@@ -202,8 +223,27 @@ WindowGeometryFile::Geometry MainWindow::currentGeometry() const
 
 void MainWindow::applyGeometry(const WindowGeometryFile::Geometry &geometry)
 {
-    move(Twips::toPixels(geometry.left), Twips::toPixels(geometry.top));
-    resize(Twips::toPixels(geometry.width), Twips::toPixels(geometry.height));
+    placeOnScreen(QPoint(Twips::toPixels(geometry.left), Twips::toPixels(geometry.top)),
+                  QSize(Twips::toPixels(geometry.width), Twips::toPixels(geometry.height)));
+}
+
+// A saved geometry may be anything; the window stays on the screen it names, and usable.
+void MainWindow::placeOnScreen(const QPoint &topLeft, const QSize &size)
+{
+    QScreen *target = QGuiApplication::screenAt(topLeft);
+    if (!target)
+        target = screen();
+    if (!target) {
+        move(topLeft);
+        resize(size);
+        return;
+    }
+    // No smaller than the window the program starts with, which holds one pane whole.
+    const QSize minimum(Twips::toPixels(kFirstWidth), Twips::toPixels(kFirstHeight));
+    const QRect placed =
+        WindowPlacement::clamped(topLeft, size, target->availableGeometry(), minimum);
+    move(placed.topLeft());
+    resize(placed.size());
 }
 
 void MainWindow::loadWindowGeometry()
@@ -339,6 +379,11 @@ void MainWindow::applyNormalLayout()
     m_allPanes = false;
     if (isMaximized())
         showNormal();
+    // The window takes the screen itself where no window manager maximizes it; it gives it back.
+    if (m_geometryBeforeAllPanes) {
+        setGeometry(*m_geometryBeforeAllPanes);
+        m_geometryBeforeAllPanes.reset();
+    }
     m_settingsPane->placeSubFrames();
     m_settingsPane->headerLabel(SettingsPane::SwapLabel)->hide();
     applyFitGeometry();
@@ -346,6 +391,8 @@ void MainWindow::applyNormalLayout()
 
 void MainWindow::applyAllPanesLayout()
 {
+    if (!m_allPanes && !isMaximized())
+        m_geometryBeforeAllPanes = geometry();
     m_allPanes = true;
     showMaximized();
     // Without a window manager nothing answers the maximize request: take the screen ourselves.
@@ -382,7 +429,7 @@ void MainWindow::showBrowserPaneAtSavedSize()
     setPaneVisibility(false, true, false);
     WindowGeometryFile::Geometry saved;
     WindowGeometryFile::apply(m_settings.load(WindowGeometryFile::fileName()), &saved);
-    resize(Twips::toPixels(saved.width), Twips::toPixels(saved.height));
+    placeOnScreen(pos(), QSize(Twips::toPixels(saved.width), Twips::toPixels(saved.height)));
 }
 
 void MainWindow::showMaximizedForManual(bool layOut)

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QMenu;
 
@@ -122,6 +124,7 @@ private:
     void placeSettingsPaneForTab();
     WindowGeometryFile::Geometry currentGeometry() const;
     void applyGeometry(const WindowGeometryFile::Geometry &geometry);
+    void placeOnScreen(const QPoint &topLeft, const QSize &size);
 
     LastRunFile::Values &m_lastRun;
     SettingsFolder &m_settings;
@@ -139,6 +142,8 @@ private:
     int m_currentTab = SongListTab;
     bool m_allPanes = false;
     bool m_paneVisible[PaneLayout::PaneCount] = {true, false, false};
+    // The window's place before the all-panes view took the screen.
+    std::optional<QRect> m_geometryBeforeAllPanes;
 };
 
 } // namespace kaede

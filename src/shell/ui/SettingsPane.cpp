@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kHeaderTop = 360;
 constexpr int kHeaderHeight = 255;
-constexpr int kSubFrameWidth = 5295;
+// The frames reach nearly to the pane's edge, so that every option's caption fits whole.
+constexpr int kSubFrameWidth = 5535;
 constexpr int kPathFrameHeight = 3120;
 constexpr int kOptionsFrameHeight = 3015;
 
@@ -71,7 +72,7 @@ void SettingsPane::buildHeader()
         int colourSlot;
     };
     const HeaderLook looks[HeaderLabelCount] = {
-        {u"フォルダリストラベル", shellTexts::swapLabelCaption(), shellTexts::swapLabelTip(), 1935,
+        {u"フォルダリストラベル", shellTexts::swapLabelCaption(), shellTexts::swapLabelTip(), 2220,
          4},
         {u"初期化ボタン", shellTexts::resetButtonCaption(), shellTexts::resetButtonTip(), 855, 8},
         {u"動作ラベル_0", shellTexts::actionLabelCaption(), {}, 615, 0},
@@ -110,7 +111,7 @@ void SettingsPane::buildOptionsFrame()
     m_optionsFrame->setObjectName(QStringLiteral("Frame3_0"));
     auto *resumeFrame = new QGroupBox(m_optionsFrame);
     resumeFrame->setObjectName(QStringLiteral("Frame2"));
-    Twips::place(resumeFrame, 2400, 120, 2775, 1560);
+    Twips::place(resumeFrame, 2250, 120, 3255, 1560);
     ColourMode::setBaseSlot(m_optionsFrame, kOptionsFrameSlot);
     ColourMode::setBaseSlot(resumeFrame, kResumeFrameSlot);
 
@@ -119,8 +120,8 @@ void SettingsPane::buildOptionsFrame()
         auto *box = new QCheckBox(OptionGroups::caption(place.box), frame);
         box->setObjectName(OptionGroups::controlName(place.box));
         ColourMode::setBaseSlot(box, place.colourSlot);
-        // The left column stops short of the resume frame; the right one runs to the frame's edge.
-        const int width = place.inResumeFrame ? 2600 : (place.left < 2400 ? 2100 : 2700);
+        // The left column stops short of the resume frame; the others run to their frame's edge.
+        const int width = place.inResumeFrame ? 3075 : (place.left < 2400 ? 1995 : 2955);
         Twips::place(box, place.left, place.top, width, 300);
         const OptionGroups::Box which = place.box;
         connect(box, &QCheckBox::clicked, this,
@@ -161,8 +162,8 @@ void SettingsPane::placeHeaderLabels(bool maximized)
     const Place places[2][HeaderLabelCount] = {
         // not maximized
         {{false, 240}, {true, 2880}, {false, 240}, {false, 960}, {true, 1800}},
-        // maximized
-        {{true, 240}, {true, 2160}, {false, 3120}, {false, 3840}, {false, 4680}},
+        // maximized: "初期化" leaves room for the whole caption of the swap label
+        {{true, 240}, {true, 2580}, {false, 3120}, {false, 3840}, {false, 4680}},
     };
     for (int i = 0; i < HeaderLabelCount; ++i) {
         const Place &place = places[maximized ? 1 : 0][i];

@@ -521,7 +521,9 @@ private Q_SLOTS:
         auto *ok = child<QWidget>(&dialog, "Label3");
         QVERIFY(ok->geometry().right() < dialog.width());
         QVERIFY(child<QWidget>(&dialog, "Text1_0")->x() > preview->geometry().right());
-        QCOMPARE(child<QWidget>(&dialog, "Label7")->x(), child<QWidget>(&dialog, "Label2")->x());
+        // The folder view label keeps to the right edge, with OK: the players' box beside it has
+        // a long caption.
+        QCOMPARE(child<QWidget>(&dialog, "Label7")->geometry().right(), ok->geometry().right());
     }
 };
 
