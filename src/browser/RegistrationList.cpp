@@ -32,6 +32,8 @@ RegistrationList::RegistrationList(SettingsFolder &settings, const LastRunFile::
 
 void RegistrationList::load()
 {
+    // A save cut short by a crash is finished or undone first; the page then follows the list.
+    const bool repaired = m_settings.finishPair(rtexts::namesFile(), rtexts::addressesFile());
     const LineFile names = m_settings.load(rtexts::namesFile());
     const LineFile addresses = m_settings.load(rtexts::addressesFile());
     m_entries.clear();
@@ -41,26 +43,30 @@ void RegistrationList::load()
             break;
         m_entries.append({address, names.cell(i)});
     }
+    if (repaired)
+        regeneratePage();
     Q_EMIT changed();
 }
 
-bool RegistrationList::saveListFile(const QString &fileName, const QStringList &lines)
+QByteArray RegistrationList::listFileBytes(const QStringList &lines)
 {
     const QString crlf = rtexts::page::lineEnd();
     QString text;
     for (const QString &line : lines)
         text += line + crlf;
     text += crlf;
-    return m_settings.saveBytes(fileName, TextCodec::encode(text));
+    return TextCodec::encode(text);
 }
 
 bool RegistrationList::save()
 {
+    // Line i of one file belongs to line i of the other: they are replaced together, or not at all.
     const int saved = std::min(count(), kSavedCount);
-    const bool names = saveListFile(rtexts::namesFile(), this->names().mid(0, saved));
-    const bool addresses = saveListFile(rtexts::addressesFile(), this->addresses().mid(0, saved));
+    const bool lists =
+        m_settings.savePair(rtexts::namesFile(), listFileBytes(names().mid(0, saved)),
+                            rtexts::addressesFile(), listFileBytes(addresses().mid(0, saved)));
     const bool page = regeneratePage();
-    return names && addresses && page;
+    return lists && page;
 }
 
 bool RegistrationList::regeneratePage()

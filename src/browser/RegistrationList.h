@@ -33,9 +33,10 @@ public:
                      const Services &services, QObject *parent = nullptr);
 
     // Reads the names file, then the addresses file; the list ends at the first empty address.
+    // A pair of files left half-written by a crash is first made whole (old or new list).
     void load();
-    // Writes the names file, the addresses file, then the page. False when a write failed (it
-    // has been reported); the list in memory is kept either way.
+    // Writes the names file and the addresses file as one pair, then the page. False when a write
+    // failed (it has been reported); the list in memory is kept either way.
     bool save();
     bool regeneratePage();
     QString pagePath() const;
@@ -95,7 +96,7 @@ Q_SIGNALS:
 private:
     QList<RegistrationEntry> cleaned(const QList<RegistrationEntry> &entries, int room) const;
     void placeLastEntry();
-    bool saveListFile(const QString &fileName, const QStringList &lines);
+    static QByteArray listFileBytes(const QStringList &lines);
     void changedAndSaved();
 
     SettingsFolder &m_settings;

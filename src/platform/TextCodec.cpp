@@ -1,6 +1,9 @@
 #include "platform/TextCodec.h"
 
+#include <QStringDecoder>
+
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 namespace kaede::TextCodec {
@@ -53,16 +56,21 @@ bool fitsCp932(const QString &text)
 
 QByteArray encode(const QString &text)
 {
+    // Some characters have a cp932 code that reads back as another character ("〜" comes back
+    // as "～", "¥" as "\\"): such a text would change on its way through the file.
     QByteArray out;
-    if (toCp932(text, &out))
+    if (toCp932(text, &out) && decode(out) == text)
         return out;
     return kUtf8Bom + text.toUtf8();
 }
 
 QString decode(const QByteArray &bytes)
 {
-    if (bytes.startsWith(kUtf8Bom))
-        return QString::fromUtf8(bytes.mid(kUtf8Bom.size()));
+    if (bytes.startsWith(kUtf8Bom)) {
+        // Only the one mark of the form is taken off: a text may begin with U+FEFF itself.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
+    }
 
     Iconv conv("UTF-8", "CP932");
     if (!conv.valid())

@@ -1,12 +1,14 @@
 #include "settings/SettingsFolder.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "platform/Services.h"
 #include "settings/SettingsTexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace kaede {
@@ -59,18 +61,44 @@ QString SettingsFolder::filePath(const QString &fileName) const
 void SettingsFolder::ensureFile(const QString &fileName) const
 {
     QDir().mkpath(m_path);
-    QFile file(filePath(fileName));
-    if (file.open(QIODevice::Append))
-        file.close();
+    removeStaleTemporaries(fileName);
+    RegularFile::createIfMissing(filePath(fileName));
+}
+
+// An atomic write names its temporary after the file and six random letters or digits; a crash
+// between writing and renaming leaves it behind. Only such names of files the program itself
+// reads or writes are removed, and only those that were there before this run touched the folder.
+void SettingsFolder::removeStaleTemporaries(const QString &fileName) const
+{
+    if (!m_staleTemporaries) {
+        static const QRegularExpression temporaryName(QStringLiteral("^.+\\.[A-Za-z0-9]{6}$"));
+        m_staleTemporaries = QDir(m_path)
+                                 .entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)
+                                 .filter(temporaryName);
+    }
+    const QString prefix = fileName + u'.';
+    QStringList &names = *m_staleTemporaries;
+    for (qsizetype i = names.size() - 1; i >= 0; --i) {
+        const QString &name = names.at(i);
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix)) {
+            QFile::remove(filePath(name));
+            names.removeAt(i);
+        }
+    }
 }
 
 QByteArray SettingsFolder::loadBytes(const QString &fileName) const
 {
     ensureFile(fileName);
-    QFile file(filePath(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return RegularFile::read(filePath(fileName)).value_or(QByteArray());
+}
+
+// A FIFO, a device or a huge file was put there by someone on purpose and is left alone; a folder
+// in a file's place is a mistake the write reports.
+bool SettingsFolder::isReplaceable(const QString &fileName) const
+{
+    const QString path = filePath(fileName);
+    return RegularFile::kindOf(path) != RegularFile::Kind::Foreign || QFileInfo(path).isDir();
 }
 
 LineFile SettingsFolder::load(const QString &fileName) const
@@ -86,6 +114,9 @@ bool SettingsFolder::save(const QString &fileName, const LineFile &file)
 bool SettingsFolder::saveBytes(const QString &fileName, const QByteArray &bytes)
 {
     QDir().mkpath(m_path);
+    removeStaleTemporaries(fileName);
+    if (!isReplaceable(fileName))
+        return false;
     QString reason;
     if (writeFileAtomically(filePath(fileName), bytes, &reason)) {
         m_reported.remove(fileName);
@@ -94,6 +125,30 @@ bool SettingsFolder::saveBytes(const QString &fileName, const QByteArray &bytes)
     }
     reportFailure(fileName, reason);
     return false;
+}
+
+bool SettingsFolder::savePair(const QString &firstName, const QByteArray &firstBytes,
+                              const QString &secondName, const QByteArray &secondBytes)
+{
+    QDir().mkpath(m_path);
+    removeStaleTemporaries(firstName);
+    removeStaleTemporaries(secondName);
+    if (!isReplaceable(firstName) || !isReplaceable(secondName))
+        return false;
+    QString reason;
+    if (writeFilePairAtomically({filePath(firstName), firstBytes},
+                                {filePath(secondName), secondBytes}, &reason)) {
+        m_reported.remove(firstName);
+        m_reported.remove(QString());
+        return true;
+    }
+    reportFailure(firstName, reason);
+    return false;
+}
+
+bool SettingsFolder::finishPair(const QString &firstName, const QString &secondName)
+{
+    return recoverFilePair(filePath(firstName), filePath(secondName)) != PairRecovery::Clean;
 }
 
 void SettingsFolder::reportFailure(const QString &fileName, const QString &reason)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kaede {
 
 class Prompter;
@@ -32,21 +34,37 @@ public:
     QString filePath(const QString &fileName) const;
     void setReporter(Prompter *reporter) { m_reporter = reporter; }
 
-    // Creates the folder and the file when missing, then reads it; unreadable gives empty.
+    // Creates the folder and the file when missing, then reads it; unreadable gives empty. Only a
+    // regular file is read, and only up to a size no settings file reaches: a FIFO, a device or a
+    // huge file reads as empty.
     LineFile load(const QString &fileName) const;
     QByteArray loadBytes(const QString &fileName) const;
 
+    // False when nothing was written: a failure is reported, while a FIFO, a device or a huge file
+    // in the file's place is silently left as it is (someone put it there on purpose).
     bool save(const QString &fileName, const LineFile &file);
     bool saveBytes(const QString &fileName, const QByteArray &bytes);
 
+    // Two files that hold one list between them: written so that a crash leaves the old pair or
+    // the new one. Load such a pair only after finishPair.
+    bool savePair(const QString &firstName, const QByteArray &firstBytes, const QString &secondName,
+                  const QByteArray &secondBytes);
+    // Completes or throws away a pair write cut short by a crash; true when it changed a file.
+    bool finishPair(const QString &firstName, const QString &secondName);
+
 private:
     void ensureFile(const QString &fileName) const;
+    bool isReplaceable(const QString &fileName) const;
+    void removeStaleTemporaries(const QString &fileName) const;
     void reportFailure(const QString &fileName, const QString &reason);
 
     QString m_path;
     QString m_programFolder;
     Prompter *m_reporter;
     QSet<QString> m_reported;
+    // Temporaries of atomic writes that a crash left behind, listed when the folder is first used
+    // and removed when their file is first read or written.
+    mutable std::optional<QStringList> m_staleTemporaries;
 };
 
 } // namespace kaede

@@ -6,8 +6,14 @@
 #include "browser/tst_registration_support.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <csignal>
+#include <cstdio>
 
 using namespace kaede;
 using namespace kaede::test;
@@ -20,6 +26,38 @@ QStringList fileLines(const RegistrationBed &bed, const QString &name)
     QString text = bed.fileText(name);
     QStringList lines = text.split("\r\n");
     return lines;
+}
+
+const char *const kWriterOption = "--write-lists-until-killed";
+
+// Lists of different lengths, so that a file of one generation cannot pass for another's.
+QList<RegistrationEntry> generationEntries(int generation)
+{
+    QList<RegistrationEntry> entries;
+    const int count = 1 + (generation * 37) % RegistrationList::kSavedCount;
+    for (int i = 0; i < count; ++i)
+        entries.append({QStringLiteral("https://%1/%2").arg(generation).arg(i),
+                        QStringLiteral("第%1世代 %2").arg(generation).arg(i)});
+    return entries;
+}
+
+int writeListsUntilKilled(const QString &folder)
+{
+    FakeServices fakes;
+    SettingsFolder settings(folder, folder);
+    LastRunFile lastRun(settings.filePath(rtexts::pageFile()), folder, 148);
+    lastRun.values().bookmarksInOrder = true;
+    EmbedSettings embed;
+    RegistrationList list(settings, lastRun.values(), embed, localSites(), fakes.services);
+    list.load();
+    int generation = list.isEmpty() ? 0 : list.entries().first().address.section('/', 2, 2).toInt();
+    for (bool first = true;; first = false) {
+        list.setEntries(generationEntries(++generation));
+        if (first) {
+            std::fputs("saved\n", stdout);
+            std::fflush(stdout);
+        }
+    }
 }
 
 } // namespace
@@ -389,11 +427,45 @@ private Q_SLOTS:
         bed.list->setEntries({{"/a", "a"}});
         bed.list->setEntries({{"/a", "a"}, {"/b", "b"}});
         QCOMPARE(bed.list->count(), 2);
-        QCOMPARE(bed.fakes.prompter.messages.size(), 1);                  // one report for the file
-        QCOMPARE(bed.reloaded()->addresses(), (QStringList{"/a", "/b"})); // the other files go on
+        QCOMPARE(bed.fakes.prompter.messages.size(), 1); // one report for the file
+        // The addresses stay in step with the names they belong to; the page goes on.
+        QCOMPARE(bed.fileBytes(rtexts::addressesFile()), QByteArray());
         QVERIFY(bed.fileText(rtexts::pageFile()).contains(rtexts::countText(2)));
+    }
+
+    // A helper process saves one list after another until it is killed; each list is told from
+    // the others by its generation, and each name from its address by its number.
+    void aKillDuringSavesLeavesTheOldOrTheNewList()
+    {
+        RegistrationBed bed;
+        QSet<int> generationsSeen;
+        for (int round = 0; round < 20; ++round) {
+            QProcess writer;
+            writer.start(QCoreApplication::applicationFilePath(),
+                         {kWriterOption, bed.settings.path()});
+            QVERIFY(writer.waitForStarted());
+            QVERIFY(writer.waitForReadyRead(20000)); // the first list is on disk
+            QTest::qWait(QRandomGenerator::global()->bounded(1, 60));
+            ::kill(writer.processId(), SIGKILL);
+            QVERIFY(writer.waitForFinished());
+
+            const auto list = bed.reloaded();
+            QVERIFY(list->count() > 0);
+            const int generation = list->entries().first().address.section('/', 2, 2).toInt();
+            QCOMPARE(list->entries(), generationEntries(generation));
+            generationsSeen.insert(generation);
+        }
+        QVERIFY(generationsSeen.size() > 1);
     }
 };
 
-QTEST_GUILESS_MAIN(TestRegistrationList)
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && QByteArray(argv[1]) == kWriterOption)
+        return writeListsUntilKilled(QString::fromLocal8Bit(argv[2]));
+    QCoreApplication app(argc, argv);
+    TestRegistrationList test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_registrationlist.moc"

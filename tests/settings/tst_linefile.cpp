@@ -1,3 +1,5 @@
+#include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "settings/LineFile.h"
 #include "settings/QuotedLineFile.h"
 #include "settings/SettingsFolder.h"
@@ -9,6 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <tuple>
 
 using namespace kaede;
 
@@ -72,6 +77,34 @@ private Q_SLOTS:
         QCOMPARE(LineFile::fromBytes(bytes).content(), file.content());
     }
 
+    // cp932 has codes for these, but glibc reads some of them back as other characters: such a
+    // text goes to the UTF-8 form, so that a song path still names its file after a save.
+    void textComesBackUnchanged_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<bool>("asUtf8");
+        QTest::newRow("Japanese stays cp932") << QStringList{"/曲/ｶﾀｶﾅ～.mp3"} << false;
+        QTest::newRow("wave dash") << QStringList{"/music/A〜B.mp3"} << true;
+        QTest::newRow("yen sign") << QStringList{"/music/¥100.mp3"} << true;
+        QTest::newRow("minus, dash, bar") << QStringList{"−", "—", "‖"} << true;
+        QTest::newRow("cent, pound, not, overline") << QStringList{"¢£¬‾"} << true;
+        // Made as a QChar: a literal's conversion from UTF-8 would drop it already.
+        const QString mark(QChar(0xFEFF));
+        QTest::newRow("leading U+FEFF") << QStringList{mark + "a", "b"} << true;
+        QTest::newRow("U+FEFF on a later line") << QStringList{"a", mark + "b"} << true;
+    }
+
+    void textComesBackUnchanged()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(bool, asUtf8);
+        LineFile file;
+        file.setContent(values);
+        const QByteArray bytes = file.toBytes();
+        QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), asUtf8);
+        QCOMPARE(LineFile::fromBytes(bytes).content(), values);
+    }
+
     void invalidCp932BytesDoNotStopReading()
     {
         const LineFile file = LineFile::fromBytes(QByteArray("ok\r\n\x81\r\nafter\r\n\xff\x82"));
@@ -121,6 +154,138 @@ private Q_SLOTS:
         QVERIFY(!folder.save(QStringLiteral("a.txt"), file));
         QVERIFY(!folder.save(QStringLiteral("b.txt"), file));
         QCOMPARE(prompter.messages, QStringList{settingsTexts::settingsFolderNotWritable(path)});
+    }
+
+    // Someone put a FIFO, a device or a huge file in a settings file's place: it reads as empty at
+    // once (nothing blocks, nothing fills the memory) and stays as it is.
+    void foreignFilesReadAsEmptyAndStay_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("file over the size limit") << "huge";
+    }
+
+    void foreignFilesReadAsEmptyAndStay()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        test::FakePrompter prompter;
+        SettingsFolder folder(dir.path(), dir.path(), &prompter);
+        const QString name = QStringLiteral("前回.txt");
+        const QString path = folder.filePath(name);
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(RegularFile::kMaxSize + 1));
+        }
+        const auto identity = [&path] {
+            struct stat info {};
+            ::lstat(QFile::encodeName(path).constData(), &info);
+            return std::make_tuple(info.st_ino, info.st_mode, info.st_size);
+        };
+        const auto before = identity();
+
+        QVERIFY(folder.load(name).isNew());
+        LineFile file;
+        file.setContent({QStringLiteral("1")});
+        QVERIFY(!folder.save(name, file));
+        QVERIFY(!folder.savePair(name, "1\r\n", QStringLiteral("b.txt"), "2\r\n"));
+        QCOMPARE(identity(), before);
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("b.txt"))));
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    // A crash between an atomic write and its rename leaves "<file>.XXXXXX" behind.
+    void staleTemporariesOfItsOwnFilesGo()
+    {
+        QTemporaryDir dir;
+        const QStringList stale{"前回.txt.AbCdEf", "一般.txt.x1Y2z3"};
+        const QStringList kept{"前回.txt.backup1", "前回.txt.bak", "写真.jpg.AbCdEf",
+                               "前回.txt.AbCdEf.old"};
+        for (const QString &name : stale + kept)
+            test::writeBytes(QDir(dir.path()).filePath(name), "x");
+        SettingsFolder folder(dir.path(), dir.path());
+        folder.load(QStringLiteral("前回.txt"));
+        LineFile file;
+        file.setContent({QStringLiteral("1")});
+        QVERIFY(folder.save(QStringLiteral("一般.txt"), file));
+        for (const QString &name : stale)
+            QVERIFY2(!QFile::exists(QDir(dir.path()).filePath(name)), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(QFile::exists(QDir(dir.path()).filePath(name)), qPrintable(name));
+    }
+
+    // Two files that hold one list: whatever moment a save was cut at, the pair reads back as
+    // the old list or the new one.
+    void aPairCutShortReadsAsOldOrNew_data()
+    {
+        // What the cut left: each temporary missing (""), cut off ("part") or complete ("whole"),
+        // and each file of the pair still the old one or already the new one.
+        QTest::addColumn<QString>("firstTemporary");
+        QTest::addColumn<QString>("secondTemporary");
+        QTest::addColumn<bool>("firstNew");
+        QTest::addColumn<bool>("secondNew");
+        QTest::addColumn<bool>("readsNew");
+        QTest::addColumn<bool>("repaired");
+        QTest::newRow("cut in the first") << "part"
+                                          << "" << false << false << false << true;
+        QTest::newRow("cut in the second") << "whole"
+                                           << "part" << false << false << false << true;
+        QTest::newRow("cut before the renames") << "whole"
+                                                << "whole" << false << false << false << true;
+        QTest::newRow("cut between the renames") << ""
+                                                 << "whole" << true << false << true << true;
+        QTest::newRow("not cut") << ""
+                                 << "" << true << true << true << false;
+    }
+
+    void aPairCutShortReadsAsOldOrNew()
+    {
+        QFETCH(QString, firstTemporary);
+        QFETCH(QString, secondTemporary);
+        QFETCH(bool, firstNew);
+        QFETCH(bool, secondNew);
+        QFETCH(bool, readsNew);
+        QFETCH(bool, repaired);
+        QTemporaryDir dir;
+        SettingsFolder folder(dir.path(), dir.path());
+        const QString first = folder.filePath(QStringLiteral("names.txt"));
+        const QString second = folder.filePath(QStringLiteral("addresses.txt"));
+        const QByteArray oldFirst = "a\r\nb\r\n\r\n", oldSecond = "/a\r\n/b\r\n\r\n";
+        const QByteArray newFirst = "x\r\na\r\nb\r\n\r\n";
+        const QByteArray newSecond = "/x\r\n/a\r\n/b\r\n\r\n";
+        const auto leave = [](const QString &path, const QString &how, const QByteArray &whole) {
+            if (!how.isEmpty())
+                test::writeBytes(path, how == "part" ? whole.left(whole.size() / 2) : whole);
+        };
+        test::writeBytes(first, firstNew ? newFirst : oldFirst);
+        test::writeBytes(second, secondNew ? newSecond : oldSecond);
+        leave(pairTemporaryPath(first), firstTemporary, newFirst);
+        leave(pairTemporaryPath(second), secondTemporary, newSecond);
+
+        QCOMPARE(folder.finishPair(QStringLiteral("names.txt"), QStringLiteral("addresses.txt")),
+                 repaired);
+        QCOMPARE(test::readBytes(first), readsNew ? newFirst : oldFirst);
+        QCOMPARE(test::readBytes(second), readsNew ? newSecond : oldSecond);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{"addresses.txt", "names.txt"}));
+    }
+
+    void aPairIsSavedWhole()
+    {
+        QTemporaryDir dir;
+        SettingsFolder folder(dir.path(), dir.path());
+        QVERIFY(
+            folder.savePair(QStringLiteral("n.txt"), "a\r\n", QStringLiteral("d.txt"), "/a\r\n"));
+        QVERIFY(
+            folder.savePair(QStringLiteral("n.txt"), "b\r\n", QStringLiteral("d.txt"), "/b\r\n"));
+        QCOMPARE(test::readBytes(folder.filePath(QStringLiteral("n.txt"))), "b\r\n");
+        QCOMPARE(test::readBytes(folder.filePath(QStringLiteral("d.txt"))), "/b\r\n");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"d.txt", "n.txt"}));
     }
 
     void failedFileIsReportedOncePerFile()
