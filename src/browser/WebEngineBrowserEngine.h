@@ -26,7 +26,10 @@ public:
     virtual void reload() = 0;
     // Leaves the page for an empty one (its sounds and scripts stop); ends no load of interest.
     virtual void blank() = 0;
+    // After a load that failed, the address that was asked for, not the engine's error page.
     virtual QUrl url() const = 0;
+    // The engine's error page stands in for a page that could not be loaded.
+    virtual bool showsLoadError() const = 0;
     virtual QString title() const = 0;
     // Silent: scripts of the page open no message boxes.
     virtual void setSilent(bool silent) = 0;

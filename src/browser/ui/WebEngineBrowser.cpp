@@ -114,8 +114,11 @@ void WebEngineBrowser::go(const QString &address)
         return;
     }
     const QUrl url = QUrl::fromUserInput(trimmed);
-    // An address given from outside (the clipboard, a list) never runs script in the page shown.
-    if (url.isValid() && url.scheme().compare(QLatin1String("javascript"), Qt::CaseInsensitive))
+    // An address given from outside (the clipboard, a list) never runs script in the page shown,
+    // nor makes up a page of its own.
+    const QString scheme = url.scheme();
+    if (url.isValid() && scheme.compare(QLatin1String("javascript"), Qt::CaseInsensitive) &&
+        scheme.compare(QLatin1String("data"), Qt::CaseInsensitive))
         showWeb(url);
 }
 
@@ -273,14 +276,16 @@ void WebEngineBrowser::readDocument(std::function<void(bool ok, DocumentInfo)> d
     runScript(QStringLiteral("var d=document;"
                              "return {v:[String(d.URL),String(d.title),"
                              "d instanceof HTMLDocument]};"),
-              {}, [done](const QVariant &answer) {
+              {}, [this, done](const QVariant &answer) {
                   QVariant value;
                   const QVariantList parts =
                       unwrap(answer, &value) ? value.toList() : QVariantList();
                   if (parts.size() != 3)
                       return done(false, {});
                   DocumentInfo info;
-                  info.url = QUrl(parts[0].toString()).toString();
+                  // The engine's error page is not what the user asked for.
+                  info.url = m_engine->showsLoadError() ? locationUrl()
+                                                        : QUrl(parts[0].toString()).toString();
                   info.title = parts[1].toString();
                   info.isHtml = parts[2].toBool();
                   done(true, info);

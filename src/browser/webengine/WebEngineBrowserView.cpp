@@ -61,7 +61,14 @@ void WebEngineBrowserView::blank()
 
 QUrl WebEngineBrowserView::url() const
 {
+    if (showsLoadError())
+        return m_failedUrl;
     return m_page ? m_page->url() : QUrl();
+}
+
+bool WebEngineBrowserView::showsLoadError() const
+{
+    return !m_failedUrl.isEmpty();
 }
 
 QString WebEngineBrowserView::title() const
@@ -95,6 +102,11 @@ void WebEngineBrowserView::runScript(const QString &script,
 
 void WebEngineBrowserView::onLoadingChanged(const QWebEngineLoadingInfo &info)
 {
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        m_failedUrl.clear();
+    else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+             info.errorCode() != kAbortedLoad)
+        m_failedUrl = info.url();
     if (!loadEnded)
         return;
     switch (info.status()) {

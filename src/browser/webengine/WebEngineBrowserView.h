@@ -23,6 +23,7 @@ public:
     void reload() override;
     void blank() override;
     QUrl url() const override;
+    bool showsLoadError() const override;
     QString title() const override;
     void setSilent(bool silent) override;
     void runScript(const QString &script, std::function<void(const QVariant &)> done) override;
@@ -32,6 +33,8 @@ private:
 
     QPointer<QWebEngineView> m_view;
     QPointer<WebEngineBrowserPage> m_page;
+    // The address of a load that failed while the engine shows its error page in its place.
+    QUrl m_failedUrl;
 };
 
 } // namespace kaede

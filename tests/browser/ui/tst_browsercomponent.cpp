@@ -70,6 +70,11 @@ private Q_SLOTS:
     void survivesAnUnreadableFolder();
     void survivesAnAddressThatDoesNotExist_data();
     void survivesAnAddressThatDoesNotExist();
+    void pagesCannotGoToScriptOrDataAddresses_data();
+    void pagesCannotGoToScriptOrDataAddresses();
+    void aLocalPageCannotReadOtherLocalFiles_data();
+    void aLocalPageCannotReadOtherLocalFiles();
+    void aLocalPageStillShowsLocalPicturesAndLinks();
     void failsEveryReadWhileNothingIsShown();
     void reportsLocalAddressesReadably();
 
@@ -381,17 +386,28 @@ void BrowserComponentTest::survivesAnUnreadableFolder()
 void BrowserComponentTest::survivesAnAddressThatDoesNotExist_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::newRow("missing local file") << "/no/such/folder/page.htm";
-    QTest::newRow("refused port") << "http://127.0.0.1:9/";
+    QTest::addColumn<QString>("location");
+    QTest::newRow("missing local file") << "/no/such/folder/page.htm"
+                                        << "file:///no/such/folder/page.htm";
+    QTest::newRow("refused port") << "http://127.0.0.1:9/"
+                                  << "http://127.0.0.1:9/";
 }
 
 void BrowserComponentTest::survivesAnAddressThatDoesNotExist()
 {
     QFETCH(QString, address);
+    QFETCH(QString, location);
     QSignalSpy complete(m_browser.get(), &BrowserComponent::documentComplete);
     m_browser->navigate(address);
     QVERIFY(complete.wait(kLoadTimeout)); // the engine's error page completes like any page
     QVERIFY(!m_browser->isFolderView());
+    // Where the user is, is the address asked for, not the engine's error page.
+    QCOMPARE(complete.last().first().toString(), location);
+    QCOMPARE(m_browser->locationUrl(), location);
+    Answer<BrowserComponent::DocumentInfo> failed;
+    m_browser->readDocument(failed.callback());
+    QTRY_VERIFY(failed.value);
+    QCOMPARE(failed.value->second.url, location);
     QVERIFY(load(dataPage("page1.html")));
     Answer<BrowserComponent::DocumentInfo> info;
     m_browser->readDocument(info.callback());
@@ -436,6 +452,100 @@ void BrowserComponentTest::reportsLocalAddressesReadably()
     QVERIFY(load(dataPage("page1.html")));
     QVERIFY(load("file://" + path));
     QCOMPARE(m_browser->locationUrl(), "file://" + path);
+}
+
+// A page of links and buttons that try to leave for a script or a page made of data.
+void BrowserComponentTest::pagesCannotGoToScriptOrDataAddresses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("javascript link") << "<a id=go href=\"javascript:document.title='ran'\">x</a>";
+    QTest::newRow("javascript link, written oddly")
+        << "<a href=\" JavaScript:document.title='ran'\"><b id=go>x</b></a>";
+    QTest::newRow("javascript form")
+        << "<form action=\"javascript:document.title='ran'\"><input id=go type=submit></form>";
+    QTest::newRow("data link") << "<a id=go href=\"data:text/html,<title>ran</title>\">x</a>";
+    QTest::newRow("data link, new window")
+        << "<a id=go target=_blank href=\"data:text/html,<title>ran</title>\">x</a>";
+    QTest::newRow("data form") << "<form action=\"data:text/html,<title>ran</title>\">"
+                                  "<input id=go type=submit></form>";
+}
+
+void BrowserComponentTest::pagesCannotGoToScriptOrDataAddresses()
+{
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    const QString page = dir.filePath("page.html");
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(("<html><title>stays</title><body>" + how + "</body></html>").toUtf8());
+    file.close();
+    QVERIFY(load(page));
+    QSignalSpy complete(m_browser.get(), &BrowserComponent::documentComplete);
+    evaluate("document.getElementById('go').click(); true");
+    // What the click started has had its time.
+    QTest::qWait(1000);
+    QCOMPARE(evaluate("document.title").toString(), QString("stays"));
+    QCOMPARE(m_browser->locationUrl(), fileUrl(page));
+    QCOMPARE(complete.count(), 0);
+    // Nor from outside: the clipboard or a list may hold such an address.
+    m_browser->navigate("data:text/html,<title>ran</title>");
+    QTest::qWait(300);
+    QCOMPARE(m_browser->locationUrl(), fileUrl(page));
+}
+
+// The registration page is a local file that shows whatever was registered: its script, if any got
+// in, must not read the user's files.
+void BrowserComponentTest::aLocalPageCannotReadOtherLocalFiles_data()
+{
+    // Each way sets the title to "read ..." when it got the file, to "refused" when it did not.
+    QTest::addColumn<QString>("way");
+    QTest::newRow("XMLHttpRequest")
+        << "<script>var r = new XMLHttpRequest(); try { r.open('GET', 'secret.txt', false);"
+           " r.send(); document.title = 'read ' + r.responseText; }"
+           " catch (e) { document.title = 'refused'; }</script>";
+    QTest::newRow("fetch") << "<script>fetch('secret.txt').then(r => r.text()).then("
+                              "t => document.title = 'read ' + t,"
+                              " e => document.title = 'refused');</script>";
+    QTest::newRow("frame") << "<iframe src='secret.txt' onload=\"try { document.title = 'read ' +"
+                              " frames[0].document.body.innerText; }"
+                              " catch (e) { document.title = 'refused'; }\"></iframe>";
+}
+
+void BrowserComponentTest::aLocalPageCannotReadOtherLocalFiles()
+{
+    QFETCH(QString, way);
+    QTemporaryDir dir;
+    QFile secret(dir.filePath("secret.txt"));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    QFile page(dir.filePath("page.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(("<html><title>t</title><body>" + way + "</body></html>").toUtf8());
+    page.close();
+    QVERIFY(load(page.fileName()));
+    QTRY_COMPARE(evaluate("document.title").toString(), QString("refused"));
+}
+
+// ... while the page's own pictures and links to local files still work.
+void BrowserComponentTest::aLocalPageStillShowsLocalPicturesAndLinks()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(dataPage("picture.png"), dir.filePath("pic.png")));
+    QVERIFY(QFile::copy(dataPage("page1.html"), dir.filePath("other.html")));
+    QFile page(dir.filePath("page.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(("<html><body><img src='" + dir.filePath("pic.png") + "'><br><a id=go href='" +
+                dir.filePath("other.html") + "'>other</a></body></html>")
+                   .toUtf8());
+    page.close();
+    QVERIFY(load(page.fileName()));
+    QTRY_COMPARE(evaluate("document.images[0].complete && document.images[0].naturalWidth").toInt(),
+                 40);
+    QSignalSpy complete(m_browser.get(), &BrowserComponent::documentComplete);
+    evaluate("document.getElementById('go').click(); true");
+    QVERIFY(complete.wait(kLoadTimeout));
+    QCOMPARE(m_browser->locationUrl(), fileUrl(dir.filePath("other.html")));
 }
 
 QTEST_MAIN(BrowserComponentTest)
