@@ -242,4 +242,21 @@ QString RegistrationListEditor::namesText(const QList<RegistrationEntry> &entrie
     return text;
 }
 
+int RegistrationListEditor::focusAfter(const QList<int> &selectionBefore, int focusBefore,
+                                       const QList<int> &selectionAfter, int count)
+{
+    if (count <= 0)
+        return -1;
+    if (!selectionAfter.isEmpty()) {
+        // Moves keep the order of the moved entries: the focused one is at the same place among
+        // them.
+        const qsizetype place = selectionBefore.indexOf(focusBefore);
+        if (place >= 0 && selectionBefore.size() == selectionAfter.size())
+            return selectionAfter.at(place);
+        return selectionAfter.first();
+    }
+    const int row = selectionBefore.isEmpty() ? focusBefore : selectionBefore.first();
+    return std::clamp(row, 0, count - 1);
+}
+
 } // namespace kaede

@@ -49,6 +49,13 @@ public:
 
     static QString sortKey(const QString &name, int index);
 
+    // The row that has the focus after an operation went from `selectionBefore` (focus on
+    // `focusBefore`) to `selectionAfter` in a list of `count` entries: a moved entry keeps it,
+    // otherwise the row where the first selected entry was (after a delete, the one that
+    // followed). -1 only for an empty list.
+    static int focusAfter(const QList<int> &selectionBefore, int focusBefore,
+                          const QList<int> &selectionAfter, int count);
+
 private:
     QList<int> refused(const QList<int> &selection);
     bool movable(const QList<int> &selection) const;

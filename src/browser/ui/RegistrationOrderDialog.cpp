@@ -168,8 +168,16 @@ void RegistrationOrderDialog::selectRows(const QList<int> &rows)
 void RegistrationOrderDialog::apply(const std::function<QList<int>(const QList<int> &)> &operation,
                                     int times)
 {
-    for (int i = 0; i < times; ++i)
-        selectRows(operation(selectedRows()));
+    for (int i = 0; i < times; ++i) {
+        const QList<int> before = selectedRows();
+        const int focus = m_entries->currentRow();
+        const QList<int> after = operation(before);
+        selectRows(after);
+        // Refilling the list lost its focus row; without one the entry menu would not open.
+        const int row = RegistrationListEditor::focusAfter(before, focus, after, m_list.count());
+        if (QListWidgetItem *item = m_entries->item(row))
+            m_entries->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+    }
 }
 
 void RegistrationOrderDialog::removeSelectedEntries()

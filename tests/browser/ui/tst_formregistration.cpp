@@ -209,6 +209,51 @@ private Q_SLOTS:
                               rtexts::order::remove(), rtexts::order::removeAll()}));
     }
 
+    // Refilling the list after a change must not lose the focus row: without one, a right press
+    // on the selection opens no menu until the user clicks a row again.
+    void theFocusStaysOnTheMovedOrNextRow_data()
+    {
+        QTest::addColumn<QString>("control"); // a label button, or an item of the menu
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("focusBefore");
+        QTest::addColumn<int>("focusAfter");
+        QTest::newRow("up") << "上へボタン" << QList<int>{2} << 2 << 1;
+        QTest::newRow("down") << "下へボタン" << QList<int>{1} << 1 << 2;
+        QTest::newRow("a block up") << "上へボタン" << QList<int>{2, 3} << 3 << 2;
+        QTest::newRow("to the bottom") << "フォルダ一番下へ" << QList<int>{0} << 0 << 3;
+        QTest::newRow("delete") << "削除ボタン" << QList<int>{1} << 1 << 1;
+        QTest::newRow("delete the last") << "削除ボタン" << QList<int>{3} << 3 << 2;
+        QTest::newRow("sort") << "名前順に並べ替え" << QList<int>{2} << 2 << 2;
+    }
+
+    void theFocusStaysOnTheMovedOrNextRow()
+    {
+        QFETCH(QString, control);
+        QFETCH(QList<int>, selected);
+        QFETCH(int, focusBefore);
+        QFETCH(int, focusAfter);
+        FormBed bed;
+        bed.list->setEntries(numberedEntries(4));
+        RegistrationOrderDialog dialog(*bed.list, bed.fakes.services);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *list = child<QListWidget>(&dialog, "List1");
+        dialog.selectRows(selected);
+        list->setCurrentItem(list->item(focusBefore), QItemSelectionModel::NoUpdate);
+        if (auto *label = child<ButtonLabel>(&dialog, control))
+            clickLabel(label);
+        else
+            child<QAction>(&dialog, control)->trigger();
+        QCOMPARE(list->currentRow(), focusAfter);
+        if (dialog.selectedRows().isEmpty())
+            return;
+        auto *menu = child<QMenu>(&dialog, "めにゅ");
+        QTest::mousePress(list->viewport(), Qt::RightButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(focusAfter)).center());
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+    }
+
     void menuItemsWorkOnTheSelection()
     {
         FormBed bed;
