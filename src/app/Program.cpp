@@ -345,6 +345,7 @@ void Program::resetLastRun()
 {
     m_lastRun.resetToDefaults();
     m_window->showOptions();
+    m_player->folderNamesOptionChanged();
     m_browserUi->pane()->refreshHomeAddress();
     applyFontSize();
     saveLastRun();
@@ -367,14 +368,36 @@ void Program::saveLastRun()
     m_settings.save(LastRunFile::fileName(), m_lastRun.toFile());
 }
 
+void Program::writeFilesAtExit()
+{
+    saveLastRun();
+}
+
 bool Program::closeRequested()
 {
+    if (m_shutDown)
+        return true;
     // The resume decision may ask; a cancel keeps the program running with playback stopped.
-    if (m_playerUi->decideAtExit() == ExitDecision::Cancelled)
+    const ExitDecision decision = m_playerUi->decideAtExit();
+    // The session may have ended while the question was up: that shut-down has written the files.
+    if (m_shutDown)
+        return true;
+    if (decision == ExitDecision::Cancelled)
         return false;
     m_browserUi->endWaits();
-    saveLastRun();
+    writeFilesAtExit();
+    m_shutDown = true;
     return true;
+}
+
+void Program::shutDownQuietly()
+{
+    if (m_shutDown)
+        return;
+    m_player->decideAtExitWithoutAsking();
+    m_browserUi->endWaits();
+    writeFilesAtExit();
+    m_shutDown = true;
 }
 
 } // namespace kaede

@@ -45,13 +45,22 @@ public:
     FolderViewTable &folderViewTable() { return *m_folderViewTable; }
     FolderViewUi &folderViewUi() { return *m_folderViewUi; }
 
-    // "設定の初期化": the last-run values back to their defaults, shown and written.
+    // "設定の初期化": the last-run values back to their defaults, shown and written; what the
+    // option boxes drive follows them, as after a click.
     void resetLastRun();
     // "全部初期化".
     void resetEverything();
 
+    // The shut-down that asks nothing: the end of the desktop session, SIGTERM and SIGINT.
+    // Resume is decided without the question, playback stops and the files of the shut-down are
+    // written. It runs once; closing the window afterwards writes nothing more.
+    void shutDownQuietly();
+    bool hasShutDown() const { return m_shutDown; }
+
 private:
     bool closeRequested() override;
+    // Every file the shut-down writes, whichever way the program ends.
+    void writeFilesAtExit();
 
     void buildPlayer(std::unique_ptr<MediaDevice> device, Clock &clock);
     void buildBrowser(Clock &clock);
@@ -81,6 +90,7 @@ private:
     PlayerUi *m_playerUi = nullptr;
     BrowserUi *m_browserUi = nullptr;
     FolderViewUi *m_folderViewUi = nullptr;
+    bool m_shutDown = false;
 };
 
 } // namespace kaede

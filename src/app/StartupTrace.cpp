@@ -48,6 +48,11 @@ bool StartupTrace::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window && !m_mapped && event->type() == QEvent::Paint) {
         m_mapped = true;
         print("mapped_ms", monotonicMs());
+        const QRect geometry = m_window->geometry();
+        print("window_x", geometry.x());
+        print("window_y", geometry.y());
+        print("window_width", geometry.width());
+        print("window_height", geometry.height());
         // Stalls count from the moment the user can see the window.
         m_sinceStart.start();
         m_ticker.start();

@@ -9,10 +9,10 @@ class QWidget;
 
 namespace kaede {
 
-// Start-up figures for the benchmark, printed on standard output when KAEDE_STARTUP_TRACE is set:
-// the monotonic clock (ms) when the main window is first mapped, when the song list is first
-// painted with its rows, and the longest stall of the event loop in the three seconds after the
-// window was mapped.
+// Start-up figures for the benchmark and the tests, printed on standard output when
+// KAEDE_STARTUP_TRACE is set: the monotonic clock (ms) when the main window is first mapped and
+// where it was then, when the song list is first painted with its rows, and the longest stall of
+// the event loop in the three seconds after the window was mapped.
 class StartupTrace : public QObject {
     Q_OBJECT
 public:

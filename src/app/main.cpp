@@ -1,11 +1,13 @@
 #include "app/Program.h"
 #include "app/SingleInstance.h"
 #include "app/StartupTrace.h"
+#include "app/TerminationSignals.h"
 #include "settings/SettingsFolder.h"
 #include "widgets/QtServices.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSessionManager>
 #include <QTimer>
 
 using namespace kaede;
@@ -24,6 +26,22 @@ QString explicitSettingsFolder(const QApplication &app)
     if (parser.isSet(settings))
         return parser.value(settings);
     return qEnvironmentVariable("KAEDE_SETTINGS");
+}
+
+// The machine shutting down, the end of the desktop session, a kill or Ctrl+C: nobody is there to
+// answer the resume question, so the program ends as the tray's exit does, files written.
+void endQuietlyWhenAsked(Program &program, QApplication &app, TerminationSignals &signals)
+{
+    const auto endQuietly = [&program] {
+        program.shutDownQuietly();
+        // Leaves every event loop, a modal window's among them.
+        QCoreApplication::exit(0);
+    };
+    QObject::connect(&signals, &TerminationSignals::received, &program.window(), endQuietly);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program.window(),
+                     [endQuietly](QSessionManager &) { endQuietly(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &program.window(),
+                     [&program] { program.shutDownQuietly(); });
 }
 
 } // namespace
@@ -46,14 +64,19 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    TerminationSignals terminationSignals;
     QtServices services;
     SettingsFolder settings(folder, programFolder, &services.prompter());
     Program program(settings, services.services());
     services.prompter().setParentWindow(&program.window());
     if (StartupTrace::enabled())
         new StartupTrace(&program.window());
+    endQuietlyWhenAsked(program, app, terminationSignals);
     program.startUp();
     if (!notice.isEmpty())
         QTimer::singleShot(0, &program.window(), [&] { services.prompter().message(notice); });
+    // Asked to end while start-up still waited for the user (a message box): done already.
+    if (program.hasShutDown())
+        return 0;
     return app.exec();
 }

@@ -12,6 +12,7 @@
 #include "settings/SettingsFolder.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/SettingsPane.h"
 #include "shell/ui/TabMenus.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
@@ -19,8 +20,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +91,25 @@ private Q_SLOTS:
         QCOMPARE(run.program->browser().registrations().count(), 1);
         QCOMPARE(run.program->browser().registrations().entries().first().address,
                  folder + "/c.jpg");
+    }
+
+    // A reset ticks "曲リストにフォルダ名をつける" again: the rows show the folder names at once,
+    // as after a click on the box.
+    void resettingTheSettingsRefreshesTheRows()
+    {
+        QTemporaryDir dir;
+        Run run(dir.filePath("設定"));
+        Q_EMIT run.program->browserUi().pane()->addLabelDropped({makeFolder(dir, {"a.wav"})});
+        run.window->settingsPane()->checkBox(OptionGroups::ShowFolderNames)->click();
+        auto *rows = run.window->findChild<QListWidget *>("List1");
+        QCOMPARE(rows->item(0)->text(), "a");
+        for (QAction *action : run.window->resetMenu()->actions()) {
+            if (action->text() == shellTexts::resetSettingsItem())
+                action->trigger();
+        }
+        QVERIFY(run.window->settingsPane()->checkBox(OptionGroups::ShowFolderNames)->isChecked());
+        QCOMPARE(rows->item(0)->text(), run.program->player().songList().rowText(0));
+        QVERIFY(rows->item(0)->text().startsWith("drop"));
     }
 
     void resetEverythingClearsListsAndSettings()
