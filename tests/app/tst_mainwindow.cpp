@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -269,7 +270,11 @@ private Q_SLOTS:
         run.program->browser().registrations().setEntries({{"/a", "a"}});
         const OpenedOver opened(run, which);
         const QColor background = opened.dialog->palette().color(QPalette::Window);
-        const QList<QWidget *> texts = captions(opened.dialog.get());
+        QList<QWidget *> texts = captions(opened.dialog.get());
+        for (QGroupBox *frame : opened.dialog->findChildren<QGroupBox *>()) {
+            if (!frame->title().isEmpty())
+                texts.append(frame);
+        }
         QVERIFY(!texts.isEmpty());
         for (QWidget *text : texts) {
             const QColor ink = text->palette().color(QPalette::WindowText);
