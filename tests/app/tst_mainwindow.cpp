@@ -2,15 +2,19 @@
 #include "browser/Browser.h"
 #include "browser/BrowserComponent.h"
 #include "browser/BrowserPaneController.h"
+#include "browser/LinkPatrol.h"
 #include "browser/PageSourceDialogSize.h"
 #include "browser/RegistrationListEditor.h"
+#include "browser/SearchOptions.h"
 #include "browser/ui/BrowserPane.h"
 #include "browser/ui/BrowserUi.h"
 #include "browser/ui/EmbedSettingsDialog.h"
+#include "browser/ui/LinkCollectionDialog.h"
 #include "browser/ui/PageSourceDialog.h"
 #include "browser/ui/RegisterPageDialog.h"
 #include "browser/ui/RegistrationOrderDialog.h"
 #include "browser/ui/RenameEntryDialog.h"
+#include "browser/ui/WebSearchDialog.h"
 #include "player/ui/PlayerButtonsRow.h"
 #include "player/ui/PlayerUi.h"
 #include "settings/SettingsFolder.h"
@@ -91,6 +95,13 @@ struct OpenedOver {
             dialog =
                 std::make_unique<PageSourceDialog>(run.program->lastRun(), browser.embed(), list,
                                                    run.settings, size, services, nullptr, window);
+        else if (which == "Fウエブ検索")
+            dialog =
+                std::make_unique<WebSearchDialog>(run.settings, searchOptions, services,
+                                                  WebSearchForm::Sources{}, std::nullopt, window);
+        else if (which == "Fリンク集")
+            dialog = std::make_unique<LinkCollectionDialog>(
+                run.program->browserUi().linkPatrol().links(), window);
         else if (which == "Fユニコ設定")
             dialog = std::make_unique<EmbedSettingsDialog>(browser.embed(), run.settings, services,
                                                            window);
@@ -103,6 +114,7 @@ struct OpenedOver {
 
     RegistrationListEditor editor;
     PageSourceDialogSize size;
+    SearchOptions searchOptions;
     std::unique_ptr<QWidget> dialog;
 };
 
@@ -258,7 +270,8 @@ private Q_SLOTS:
     void dialogsOverTheWindowKeepTheirColours_data()
     {
         QTest::addColumn<QString>("which");
-        for (const char *which : {"Form7", "Form4", "Form8", "Form5", "Fユニコ設定", "message"})
+        for (const char *which : {"Form7", "Form4", "Form8", "Form5", "Fユニコ設定", "Fウエブ検索",
+                                  "Fリンク集", "message"})
             QTest::newRow(which) << QString::fromUtf8(which);
     }
 

@@ -1,7 +1,6 @@
 #include "browser/ui/LinkCollectionDialog.h"
 
 #include "browser/LinkTexts.h"
-#include "browser/ui/DialogColours.h"
 #include "widgets/ButtonLabel.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
@@ -49,7 +48,6 @@ void LinkCollectionDialog::build()
     setObjectName(QStringLiteral("Fリンク集"));
     setWindowTitle(texts::caption());
     setModal(true);
-    useDialogColours(this);
     setMinimumSize(Twips::toPixels(kSaveFromRight + kArrowsWidth + kListMarginWidth),
                    Twips::toPixels(kListMarginHeight + 1500));
     resize(Twips::toPixels(6600), Twips::toPixels(5400));

@@ -1,7 +1,6 @@
 #include "browser/ui/LinkListSaveDialog.h"
 
 #include "browser/LinkTexts.h"
-#include "browser/ui/DialogColours.h"
 #include "widgets/ButtonLabel.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
@@ -31,7 +30,6 @@ void LinkListSaveDialog::build()
     setObjectName(QStringLiteral("Fブックマーク集登録"));
     setWindowTitle(texts::saveCaption());
     setModal(true);
-    useDialogColours(this);
     setFixedSize(Twips::toPixels(6000), Twips::toPixels(2040));
 
     m_name = new QLineEdit(m_form.name(), this);

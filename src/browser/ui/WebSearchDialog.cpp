@@ -1,7 +1,6 @@
 #include "browser/ui/WebSearchDialog.h"
 
 #include "browser/WebSearchTexts.h"
-#include "browser/ui/DialogColours.h"
 #include "widgets/ButtonLabel.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
@@ -49,7 +48,6 @@ void WebSearchDialog::build()
     setWindowTitle(texts::caption());
     setModal(true);
     setFixedSize(Twips::toPixels(kWidth), Twips::toPixels(kHeight));
-    useDialogColours(this);
 
     m_keyword = new QComboBox(this);
     m_keyword->setObjectName(QStringLiteral("Cb1"));
