@@ -13,6 +13,7 @@
 #include "player/MediaDevice.h"
 #include "player/PlaybackController.h"
 #include "player/Player.h"
+#include "player/PlayerTexts.h"
 #include "player/SongList.h"
 #include "player/SongPath.h"
 #include "player/ui/PlayerButtonsRow.h"
@@ -24,11 +25,16 @@
 #include "shell/ShellTexts.h"
 #include "shell/ui/SettingsPane.h"
 #include "shell/ui/TabMenus.h"
+#include "tray/LogindPowerManager.h"
+#include "tray/SystemShutdown.h"
+#include "tray/Tray.h"
+#include "tray/ui/TrayUi.h"
 #include "widgets/ButtonLabel.h"
 #include "widgets/ColourMode.h"
 #include "widgets/Twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -72,7 +78,7 @@ WebSearchSite webSearchSiteOf(SongSearchSite site)
 } // namespace
 
 Program::Program(SettingsFolder &settings, Services &services, std::unique_ptr<MediaDevice> device,
-                 Clock *clock)
+                 Clock *clock, PowerManager *power)
     : m_settings(settings), m_services(services),
       m_lastRun(registrationPagePath(settings), settings.programFolder(), fontBarUnit())
 {
@@ -83,10 +89,13 @@ Program::Program(SettingsFolder &settings, Services &services, std::unique_ptr<M
     buildPlayer(std::move(device), timers);
     buildBrowser(timers);
     buildFolderView();
+    buildTray(timers, power);
     connectWindow();
     connectPlayerAndBrowser();
     connectWebSearch();
     connectTabMenus();
+    connectTray();
+    connectExitTimer();
     // The colour scheme has its own reset once colours can be set; until then there is none.
     m_window->resetAction(MainWindow::ResetColours)->setEnabled(false);
 }
@@ -150,6 +159,21 @@ void Program::buildFolderView()
                      });
     QObject::connect(&m_browserUi->dialogs(), &RegistrationDialogs::folderViewSettingsRequested,
                      m_folderViewUi, &FolderViewUi::openSettingsWindowLater);
+}
+
+void Program::buildTray(Clock &clock, PowerManager *power)
+{
+    m_tray = std::make_unique<Tray>(m_services.prompter);
+    m_exitTimer = std::make_unique<ExitTimer>(clock);
+    if (!power) {
+        m_logind = std::make_unique<LogindPowerManager>();
+        power = m_logind.get();
+    }
+    m_systemShutdown = std::make_unique<SystemShutdown>(*power);
+    m_trayUi = new TrayUi(*m_tray, *m_exitTimer, m_settings, m_services.pointer, m_window.get());
+    SettingsPane *settingsPane = m_window->settingsPane();
+    settingsPane->placeInPathFrame(m_trayUi->createTimerLabel(settingsPane),
+                                   QRect(2760, 2400, 2295, 255));
 }
 
 void Program::connectWindow()
@@ -231,6 +255,62 @@ void Program::connectTabMenus()
     // Their windows come with the bookmark collection.
     menus.saveRegistrationListItem()->setEnabled(false);
     menus.bookmarkCollectionItem()->setEnabled(false);
+}
+
+void Program::connectTray()
+{
+    Tray *tray = m_tray.get();
+    PlaybackController *controller = &m_player->controller();
+    tray->setPlayCaption(playerTexts::trayPlayCaption());
+    QObject::connect(controller, &PlaybackController::trayPlayCaptionChanged, tray,
+                     &Tray::setPlayCaption);
+    QObject::connect(tray, &Tray::playToggleChosen, controller,
+                     &PlaybackController::trayPlayToggle);
+    QObject::connect(tray, &Tray::stopChosen, controller, &PlaybackController::stopButton);
+    QObject::connect(tray, &Tray::nextChosen, controller, &PlaybackController::next);
+    QObject::connect(tray, &Tray::previousChosen, controller, &PlaybackController::previous);
+    QObject::connect(tray, &Tray::windowRequested, m_window.get(), &MainWindow::restoreFromTray);
+    QObject::connect(tray, &Tray::endChosen, m_window.get(), [this] { endQuietly(); });
+    QObject::connect(m_window.get(), &MainWindow::trayRequested, tray, [this] { goToTray(); });
+}
+
+void Program::goToTray()
+{
+    if (m_tray->sendToTray())
+        m_window->hide();
+    else if (!m_window->isVisible())
+        m_window->show();
+}
+
+void Program::connectExitTimer()
+{
+    ExitTimer *timer = m_exitTimer.get();
+    PlaybackController *controller = &m_player->controller();
+    QObject::connect(timer, &ExitTimer::expired, m_window.get(),
+                     [this](ExitTimer::Action action) { onTimeUp(action); });
+    QObject::connect(timer, &ExitTimer::stopAfterSongRequested, controller,
+                     &PlaybackController::setStopAfterSong);
+    QObject::connect(timer, &ExitTimer::volumeChanged, controller, &PlaybackController::setVolume);
+    // Read when the change has settled: the next song starts right after the stop between two.
+    QObject::connect(
+        controller, &PlaybackController::stateChanged, timer,
+        [timer, controller] { timer->setSongPlaying(controller->state() == PlayerState::Playing); },
+        Qt::QueuedConnection);
+    QObject::connect(&m_window->tabMenus(), &TabMenus::timerSettingsChosen, m_trayUi,
+                     &TrayUi::openTimerDialogLater);
+}
+
+void Program::onTimeUp(ExitTimer::Action action)
+{
+    if (action == ExitTimer::Action::EndProgram) {
+        endQuietly();
+        return;
+    }
+    // The machine may refuse to power off, and then the program goes on as it was, its own end
+    // still to come: the files are written now, but nothing is marked as shut down.
+    m_player->decideAtExitWithoutAsking();
+    writeFilesAtExit();
+    m_systemShutdown->request();
 }
 
 // ---- start-up -------------------------------------------------------------------------------
@@ -375,8 +455,10 @@ void Program::writeFilesAtExit()
 
 bool Program::closeRequested()
 {
-    if (m_shutDown)
+    if (m_shutDown) {
+        QCoreApplication::exit(0);
         return true;
+    }
     // The resume decision may ask; a cancel keeps the program running with playback stopped.
     const ExitDecision decision = m_playerUi->decideAtExit();
     // The session may have ended while the question was up: that shut-down has written the files.
@@ -387,7 +469,19 @@ bool Program::closeRequested()
     m_browserUi->endWaits();
     writeFilesAtExit();
     m_shutDown = true;
+    // Other windows may still be open, or the main window may be the only one and hidden behind
+    // the icon: the program ends with its main window, whatever else is on screen.
+    QCoreApplication::exit(0);
     return true;
+}
+
+void Program::endQuietly()
+{
+    shutDownQuietly();
+    m_tray->removeIcon();
+    m_window->hide();
+    // Leaves every event loop, a modal window's among them.
+    QCoreApplication::exit(0);
 }
 
 void Program::shutDownQuietly()

@@ -3,6 +3,7 @@
 #include "player/MediaDevice.h"
 #include "settings/LastRunFile.h"
 #include "shell/ui/MainWindow.h"
+#include "tray/ExitTimer.h"
 
 #include <memory>
 
@@ -15,9 +16,14 @@ class Clock;
 class ColourMode;
 class FolderViewTable;
 class FolderViewUi;
+class LogindPowerManager;
 class Player;
 class PlayerUi;
+class PowerManager;
 class SettingsFolder;
+class SystemShutdown;
+class Tray;
+class TrayUi;
 struct Services;
 
 // The whole program over one settings folder: the main window and one facade per subsystem,
@@ -25,9 +31,11 @@ struct Services;
 // start-up sequence, closing the main window the shut-down.
 class Program : public CloseHandler {
 public:
-    // `device` plays the songs (null: the desktop's sound output); `clock` drives the timers.
+    // `device` plays the songs (null: the desktop's sound output); `clock` drives the timers;
+    // `power` powers the machine off at the exit timer's word (null: the system's login manager).
     Program(SettingsFolder &settings, Services &services,
-            std::unique_ptr<MediaDevice> device = nullptr, Clock *clock = nullptr);
+            std::unique_ptr<MediaDevice> device = nullptr, Clock *clock = nullptr,
+            PowerManager *power = nullptr);
     ~Program() override;
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -44,6 +52,9 @@ public:
     BrowserUi &browserUi() { return *m_browserUi; }
     FolderViewTable &folderViewTable() { return *m_folderViewTable; }
     FolderViewUi &folderViewUi() { return *m_folderViewUi; }
+    Tray &tray() { return *m_tray; }
+    TrayUi &trayUi() { return *m_trayUi; }
+    ExitTimer &exitTimer() { return *m_exitTimer; }
 
     // "設定の初期化": the last-run values back to their defaults, shown and written; what the
     // option boxes drive follows them, as after a click.
@@ -56,6 +67,9 @@ public:
     // written. It runs once; closing the window afterwards writes nothing more.
     void shutDownQuietly();
     bool hasShutDown() const { return m_shutDown; }
+    // The tray's "終了" and the end of the exit timer: the quiet shut-down, then the program ends
+    // at once, with no other closing step.
+    void endQuietly();
 
 private:
     bool closeRequested() override;
@@ -65,6 +79,11 @@ private:
     void buildPlayer(std::unique_ptr<MediaDevice> device, Clock &clock);
     void buildBrowser(Clock &clock);
     void buildFolderView();
+    void buildTray(Clock &clock, PowerManager *power);
+    void connectTray();
+    void connectExitTimer();
+    void goToTray();
+    void onTimeUp(ExitTimer::Action action);
     void connectWindow();
     void connectPlayerAndBrowser();
     void connectWebSearch();
@@ -84,12 +103,17 @@ private:
     // Where the link collection saves bookmark lists until the bookmark collection keeps them.
     std::unique_ptr<BookmarkFileSink> m_bookmarkSink;
     std::unique_ptr<FolderViewTable> m_folderViewTable;
+    std::unique_ptr<Tray> m_tray;
+    std::unique_ptr<ExitTimer> m_exitTimer;
+    std::unique_ptr<LogindPowerManager> m_logind;
+    std::unique_ptr<SystemShutdown> m_systemShutdown;
     // The window owns every widget and goes first, while the models its widgets show still exist.
     std::unique_ptr<MainWindow> m_window;
     ColourMode *m_colourMode = nullptr;
     PlayerUi *m_playerUi = nullptr;
     BrowserUi *m_browserUi = nullptr;
     FolderViewUi *m_folderViewUi = nullptr;
+    TrayUi *m_trayUi = nullptr;
     bool m_shutDown = false;
 };
 

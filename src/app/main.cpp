@@ -3,6 +3,7 @@
 #include "app/StartupTrace.h"
 #include "app/TerminationSignals.h"
 #include "settings/SettingsFolder.h"
+#include "tray/ui/TrayIcon.h"
 #include "widgets/QtServices.h"
 
 #include <QApplication>
@@ -51,6 +52,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kaede"));
     QApplication::setOrganizationName(QStringLiteral("Kaede"));
+    QApplication::setWindowIcon(TrayIcon::programIcon());
+    // The main window may be hidden behind the notification-area icon while a message box or a
+    // dialog closes: the program ends when the main window closes or is told to end, not when the
+    // last window on screen goes.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     QString notice;

@@ -6,6 +6,7 @@
 #include "player/SongFileLength.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace kaede {
 
@@ -19,6 +20,8 @@ QString CommandMediaDevice::send(const QString &command)
         return open(parsed.path);
     if (keyword == playerTexts::closeKeyword())
         return close(parsed.path);
+    if (keyword == playerTexts::setAudioKeyword())
+        return setAudio(parsed.suffix);
     if (!isOpen(parsed.path))
         return {};
     if (keyword == playerTexts::playKeyword())
@@ -47,6 +50,16 @@ QString CommandMediaDevice::close(const QString &path)
 {
     m_open.remove(path);
     closed(path);
+    return {};
+}
+
+QString CommandMediaDevice::setAudio(const QString &suffix)
+{
+    const QString to = playerTexts::volumeToSuffix().trimmed();
+    if (!suffix.startsWith(to))
+        return {};
+    const double level = MediaCommands::readNumber(suffix.mid(to.size()));
+    setVolume(static_cast<int>(std::clamp(level, 0.0, 1000.0)));
     return {};
 }
 

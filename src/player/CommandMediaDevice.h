@@ -9,7 +9,8 @@ namespace kaede {
 
 // Reads the command texts and keeps the set of open devices (songs); what each command does to the
 // sound is the concrete device's. "open" of a missing or unreadable file fails; the other commands
-// reach the device only for songs that are open, except "close", which is always answered.
+// reach the device only for songs that are open, except "close", which is always answered, and
+// "setaudio", whose volume holds for every song the device plays.
 class CommandMediaDevice : public MediaDevice {
 public:
     QString send(const QString &command) final;
@@ -23,6 +24,8 @@ protected:
     virtual QString resume(const QString &path) = 0;
     // The song is no longer open: release it if it is loaded.
     virtual void closed(const QString &path) = 0;
+    // The volume of everything the device plays, in thousandths of full (0 to 1000).
+    virtual void setVolume(int perMille) { Q_UNUSED(perMille); }
 
     // The song whose file sits in the player.
     virtual bool isLoaded(const QString &path) const = 0;
@@ -38,6 +41,7 @@ private:
     QString close(const QString &path);
     QString seek(const QString &path, const QString &suffix);
     QString status(const QString &path, const QString &suffix);
+    QString setAudio(const QString &suffix);
 
     QSet<QString> m_open;
 };

@@ -90,6 +90,15 @@ GstMediaDevice::~GstMediaDevice()
     gst_object_unref(m_playbin);
 }
 
+void GstMediaDevice::setVolume(int perMille)
+{
+    if (!m_playbin)
+        return;
+    // The ear hears loudness about as the cube of the linear level: a fade then sounds even.
+    const double level = perMille / 1000.0;
+    g_object_set(m_playbin, "volume", level * level * level, nullptr);
+}
+
 void GstMediaDevice::closed(const QString &path)
 {
     if (isLoaded(path))

@@ -39,6 +39,7 @@ private:
     QString pause(const QString &path) override;
     QString resume(const QString &path) override;
     void closed(const QString &path) override;
+    void setVolume(int perMille) override;
     bool isLoaded(const QString &path) const override
     {
         return !m_loaded.isEmpty() && m_loaded == path;

@@ -83,6 +83,12 @@ void MediaCommands::seekAndPlay(const QString &path, double seconds)
     send(playerTexts::playKeyword(), path);
 }
 
+void MediaCommands::setVolume(const QString &path, int perMille)
+{
+    send(playerTexts::setAudioKeyword(), path,
+         playerTexts::volumeToSuffix() + QString::number(perMille));
+}
+
 double MediaCommands::readNumber(const QString &reply)
 {
     qsizetype i = 0;

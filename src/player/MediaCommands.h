@@ -6,7 +6,7 @@ namespace kaede {
 
 class MediaDevice;
 
-// The eight operations the player uses to play a file. Each builds its command texts, sends them to
+// The nine operations the player uses to play a file. Each builds its command texts, sends them to
 // the device and reads the reply where there is one. Times go over the wire in milliseconds;
 // callers get seconds. No result code is looked at: a command that fails simply changes nothing, so
 // a file that cannot be opened gives length 0, position 0 and an empty mode.
@@ -24,6 +24,8 @@ public:
     // The reply up to its first NUL character, upper-cased: "STOPPED" once a song has ended.
     QString mode(const QString &path);
     void seekAndPlay(const QString &path, double seconds);
+    // Thousandths of the full volume (0 to 1000), for this song and the ones after it.
+    void setVolume(const QString &path, int perMille);
 
     // Reads a reply the way a decimal literal is read from the start of a text: leading blanks are
     // skipped, reading stops at the first character that cannot continue the number, and a reply

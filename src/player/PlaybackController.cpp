@@ -110,6 +110,11 @@ void PlaybackController::playFile(const QString &path)
     setState(PlayerState::Playing);
 }
 
+void PlaybackController::setVolume(int perMille)
+{
+    m_media.setVolume(m_songs.currentPath(), perMille);
+}
+
 void PlaybackController::seekTo(double seconds)
 {
     m_media.seekAndPlay(m_songs.currentPath(), seconds);
@@ -344,6 +349,13 @@ void PlaybackController::poll()
 
 void PlaybackController::songEnded(bool unplayable)
 {
+    if (m_stopAfterSong) {
+        m_stopAfterSong = false;
+        stop();
+        m_position = 0;
+        setLineEnds(0, 0);
+        return;
+    }
     if (unplayable) {
         m_unplayable.insert(m_songs.currentPath());
         if (everyChoiceUnplayable()) {

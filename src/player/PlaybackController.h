@@ -89,6 +89,12 @@ public:
     // A left click at `x` twips on a progress bar.
     void seekByClick(Bar bar, double x);
     void trayPlayToggle();
+    // When the song that plays ends, stop instead of going on (the exit timer's wait for the end
+    // of the song); the song is then resumed from its beginning. Taken back by false.
+    void setStopAfterSong(bool stop) { m_stopAfterSong = stop; }
+    bool stopsAfterSong() const { return m_stopAfterSong; }
+    // Thousandths of the full volume, for this song and the ones after it.
+    void setVolume(int perMille);
     // "曲リストの初期化": stop and empty the list.
     void clearSongList();
     // The folder-name option changed: new row texts and labels, same selection.
@@ -132,6 +138,7 @@ private:
     double m_lineEnds[2] = {0, 0};
     double m_barWidths[2] = {kSongListBarWidth, kSettingsBarWidth};
     bool m_whereNowOn = false;
+    bool m_stopAfterSong = false;
     QList<int> m_selectionBeforeWhereNow;
     // Songs that failed to play since the last song that did.
     QSet<QString> m_unplayable;

@@ -37,6 +37,15 @@ inline QString seekKeyword()
 {
     return QStringLiteral("seek");
 }
+// The volume of the device, for every song it plays: "setaudio "path" volume to 0..1000".
+inline QString setAudioKeyword()
+{
+    return QStringLiteral("setaudio");
+}
+inline QString volumeToSuffix()
+{
+    return QStringLiteral(" volume to ");
+}
 inline QString lengthSuffix()
 {
     return QStringLiteral(" length");

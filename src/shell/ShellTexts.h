@@ -143,6 +143,16 @@ inline QStringList searchProposalItems()
             QStringLiteral("なし")};
 }
 
+// The settings tab's menu.
+inline QString settingsTabMenuCaption()
+{
+    return QStringLiteral("設定ボタン");
+}
+inline QString timerSettingsItem()
+{
+    return QStringLiteral("タイマー設定");
+}
+
 inline QString songSampleText()
 {
     return QStringLiteral("フォルダ名  曲名");

@@ -145,6 +145,8 @@ void MainWindow::buildTabs()
                 m_tabMenus->browserTabMenu()->popup(QCursor::pos());
             else if (tab == SearchTab)
                 m_tabMenus->searchTabMenu()->popup(QCursor::pos());
+            else if (tab == SettingsTab)
+                m_tabMenus->settingsTabMenu()->popup(QCursor::pos());
             Q_EMIT tabRightPressed(tab);
         });
         m_tabs[place.tab] = label;
@@ -276,10 +278,8 @@ void MainWindow::showStartUpView()
         applyAllPanesLayout();
         show();
     }
-    // The notification-area icon is the only way back to a hidden window: until the program has
-    // one, a start "in the tray" keeps the window on screen.
     if (m_lastRun.startInTray)
-        show();
+        Q_EMIT trayRequested();
 }
 
 // ---- options --------------------------------------------------------------------------------
@@ -420,6 +420,59 @@ bool MainWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate && m_allPanes)
         applyFitGeometry();
     return QWidget::event(event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    // After the window manager has finished minimizing: hiding in the middle of it may leave the
+    // window half iconified.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isMinimized() && isVisible())
+                Q_EMIT trayRequested();
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::restoreFromTray(bool maximized)
+{
+    showNormal();
+    if (maximized) {
+        showMaximized();
+        return;
+    }
+    applyNormalLayout();
+    showPaneOfCurrentView();
+    applyFitGeometry();
+    const LineFile file = m_settings.load(WindowGeometryFile::fileName());
+    if (file.isNew())
+        return;
+    WindowGeometryFile::Geometry saved = currentGeometry();
+    WindowGeometryFile::apply(file, &saved);
+    placeOnScreen(pos(), QSize(Twips::toPixels(saved.width), Twips::toPixels(saved.height)));
+}
+
+void MainWindow::showPaneOfCurrentView()
+{
+    switch (m_currentTab) {
+    case BrowserTab:
+        setPaneVisibility(false, true, false);
+        return;
+    case SettingsTab:
+        setPaneVisibility(false, false, true);
+        placeSettingsPaneForTab();
+        return;
+    default:
+        break;
+    }
+    // The search and collection tabs open windows of their own: the pane alone before them stays.
+    const int shown = int(m_paneVisible[0]) + int(m_paneVisible[1]) + int(m_paneVisible[2]);
+    if (m_currentTab == SongListTab || shown != 1)
+        setPaneVisibility(true, false, false);
 }
 
 void MainWindow::showBrowserPaneAtSavedSize()

@@ -95,6 +95,11 @@ public:
     void showMaximizedForManual(bool layOut);
     void saveWindowGeometry();
 
+    // --- The notification-area icon.
+    // Back from the icon: maximized (the all-panes arrangement is not applied), or in the
+    // single-pane layout with the pane of the current view, at the size saved in "一般.txt".
+    void restoreFromTray(bool maximized);
+
 Q_SIGNALS:
     // After the window's own action for the tab (panes shown): the search and collection tabs
     // act elsewhere, and the content of a pane may need to follow its new size.
@@ -106,11 +111,16 @@ Q_SIGNALS:
     void resetChosen(kaede::MainWindow::ResetItem item);
     // The panes have been laid out for the window's size; their contents may follow.
     void panesLaidOut();
+    // The window is to leave the screen for the notification-area icon: it was minimized, or the
+    // start-up view is "システムトレイから". Whoever keeps the icon hides the window, or shows it
+    // when there is no notification area.
+    void trayRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildPanes();
@@ -122,6 +132,7 @@ private:
     void applyFitGeometry();
     void setPaneVisibility(bool songList, bool browser, bool settings);
     void placeSettingsPaneForTab();
+    void showPaneOfCurrentView();
     WindowGeometryFile::Geometry currentGeometry() const;
     void applyGeometry(const WindowGeometryFile::Geometry &geometry);
     void placeOnScreen(const QPoint &topLeft, const QSize &size);

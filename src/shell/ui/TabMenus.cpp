@@ -9,7 +9,8 @@ namespace kaede {
 TabMenus::TabMenus(QWidget *parent)
     : QObject(parent), m_songListTab(new QMenu(shellTexts::songListTabMenuCaption(), parent)),
       m_browserTab(new QMenu(shellTexts::browserTabMenuCaption(), parent)),
-      m_searchTab(new QMenu(shellTexts::searchTabMenuCaption(), parent))
+      m_searchTab(new QMenu(shellTexts::searchTabMenuCaption(), parent)),
+      m_settingsTab(new QMenu(shellTexts::settingsTabMenuCaption(), parent))
 {
     m_songListTab->setObjectName(QStringLiteral("リストタブ"));
     m_songListTab->addAction(shellTexts::clearSongListItem(), this, &TabMenus::clearSongListChosen);
@@ -39,6 +40,9 @@ TabMenus::TabMenus(QWidget *parent)
                                                [this, i] { Q_EMIT searchProposalChosen(i); });
         item->setObjectName(names.at(i));
     }
+
+    m_settingsTab->setObjectName(QStringLiteral("設定ボタン"));
+    m_settingsTab->addAction(shellTexts::timerSettingsItem(), this, &TabMenus::timerSettingsChosen);
 }
 
 } // namespace kaede

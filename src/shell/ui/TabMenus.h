@@ -8,8 +8,8 @@ class QWidget;
 
 namespace kaede {
 
-// The pop-up menus of the song-list, browser and search tabs ("リストタブ", "ウエブ検索",
-// "検索ボタン"). They report what was chosen; the main window acts.
+// The pop-up menus of the song-list, browser, search and settings tabs ("リストタブ",
+// "ウエブ検索", "検索ボタン", "設定ボタン"). They report what was chosen; the main window acts.
 class TabMenus : public QObject {
     Q_OBJECT
 public:
@@ -18,6 +18,7 @@ public:
     QMenu *songListTabMenu() const { return m_songListTab; }
     QMenu *browserTabMenu() const { return m_browserTab; }
     QMenu *searchTabMenu() const { return m_searchTab; }
+    QMenu *settingsTabMenu() const { return m_settingsTab; }
     // The browser tab's items of the bookmark collection.
     QAction *saveRegistrationListItem() const { return m_saveRegistrationList; }
     QAction *bookmarkCollectionItem() const { return m_bookmarkCollection; }
@@ -31,11 +32,13 @@ Q_SIGNALS:
     void pageSourceSettingsChosen();
     // The text the search window proposes this once: 0 the selected song ... 4 nothing.
     void searchProposalChosen(int proposal);
+    void timerSettingsChosen();
 
 private:
     QMenu *m_songListTab;
     QMenu *m_browserTab;
     QMenu *m_searchTab;
+    QMenu *m_settingsTab;
     QAction *m_saveRegistrationList;
     QAction *m_bookmarkCollection;
 };
