@@ -34,7 +34,6 @@
 #include "widgets/Twips.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -456,7 +455,7 @@ void Program::writeFilesAtExit()
 bool Program::closeRequested()
 {
     if (m_shutDown) {
-        QCoreApplication::exit(0);
+        endProgram();
         return true;
     }
     // The resume decision may ask; a cancel keeps the program running with playback stopped.
@@ -469,9 +468,7 @@ bool Program::closeRequested()
     m_browserUi->endWaits();
     writeFilesAtExit();
     m_shutDown = true;
-    // Other windows may still be open, or the main window may be the only one and hidden behind
-    // the icon: the program ends with its main window, whatever else is on screen.
-    QCoreApplication::exit(0);
+    endProgram();
     return true;
 }
 
@@ -480,8 +477,13 @@ void Program::endQuietly()
     shutDownQuietly();
     m_tray->removeIcon();
     m_window->hide();
-    // Leaves every event loop, a modal window's among them.
-    QCoreApplication::exit(0);
+    endProgram();
+}
+
+void Program::endProgram()
+{
+    if (m_programEnder)
+        m_programEnder();
 }
 
 void Program::shutDownQuietly()

@@ -5,6 +5,7 @@
 #include "shell/ui/MainWindow.h"
 #include "tray/ExitTimer.h"
 
+#include <functional>
 #include <memory>
 
 namespace kaede {
@@ -67,6 +68,11 @@ public:
     // written. It runs once; closing the window afterwards writes nothing more.
     void shutDownQuietly();
     bool hasShutDown() const { return m_shutDown; }
+    // What ends the program once its files are written (main: leave every event loop, a modal
+    // window's among them). Other windows may still be open, or the main window hidden behind the
+    // icon: the program ends with its main window, whatever else is on screen. Unset, nothing
+    // ends, which is what tests want.
+    void setProgramEnder(std::function<void()> ender) { m_programEnder = std::move(ender); }
     // The tray's "終了" and the end of the exit timer: the quiet shut-down, then the program ends
     // at once, with no other closing step.
     void endQuietly();
@@ -84,6 +90,7 @@ private:
     void connectExitTimer();
     void goToTray();
     void onTimeUp(ExitTimer::Action action);
+    void endProgram();
     void connectWindow();
     void connectPlayerAndBrowser();
     void connectWebSearch();
@@ -115,6 +122,7 @@ private:
     FolderViewUi *m_folderViewUi = nullptr;
     TrayUi *m_trayUi = nullptr;
     bool m_shutDown = false;
+    std::function<void()> m_programEnder;
 };
 
 } // namespace kaede

@@ -77,6 +77,7 @@ int main(int argc, char *argv[])
     services.prompter().setParentWindow(&program.window());
     if (StartupTrace::enabled())
         new StartupTrace(&program.window());
+    program.setProgramEnder([] { QCoreApplication::exit(0); });
     endQuietlyWhenAsked(program, app, terminationSignals);
     program.startUp();
     if (!notice.isEmpty())
