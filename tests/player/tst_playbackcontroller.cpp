@@ -127,6 +127,42 @@ private Q_SLOTS:
         QCOMPARE(captions.last().at(0).toString(), texts::trayPlayCaption());
     }
 
+    // The exit timer's wait: the song plays to its end, then nothing more, and a later start goes
+    // on as usual.
+    void stopAfterSong()
+    {
+        Fixture f(3, Mode::RepeatAll);
+        f.playRow(1);
+        f.player.setStopAfterSong(true);
+        f.device.setPositionMs(song(1), 150000);
+        f.clock.advance(100);
+        f.endSong();
+        QCOMPARE(f.player.state(), PlayerState::Stopped);
+        QVERIFY(f.device.started.isEmpty());
+        QCOMPARE(f.list.currentIndex(), 1);
+        QCOMPARE(f.player.position(), 0.0);
+        QVERIFY(!f.player.stopsAfterSong());
+        f.player.play();
+        f.endSong();
+        QCOMPARE(f.device.started, (QStringList{song(1), song(2)}));
+
+        // Taken back before the end: the mode goes on.
+        f.player.setStopAfterSong(true);
+        f.player.setStopAfterSong(false);
+        f.endSong();
+        QCOMPARE(f.device.started.last(), song(0));
+    }
+
+    void volumeGoesToTheDevice()
+    {
+        Fixture f(2);
+        f.playRow(0);
+        f.device.takeCommands();
+        f.player.setVolume(250);
+        QCOMPARE(f.device.takeCommands(),
+                 QStringList{"setaudio \"" + song(0) + "\" volume to 250"});
+    }
+
     void stateNames()
     {
         QCOMPARE(PlaybackController::stateName(PlayerState::Playing), texts::statePlaying());
