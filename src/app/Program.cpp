@@ -139,7 +139,7 @@ void Program::buildBrowser(Clock &clock)
     row->setFixedSize(row->size());
     m_browserUi->placeInto(m_window->pane(PaneLayout::BrowserPane), row);
     SettingsPane *settingsPane = m_window->settingsPane();
-    settingsPane->placeInPathFrame(pane->fullPathLabel(), QRect(240, 2400, 2400, 255));
+    settingsPane->placeInPathFrame(pane->fullPathLabel(), QRect(240, 2400, 2280, 255));
     settingsPane->placeInPathFrame(pane->addressBox(), QRect(240, 2680, 4815, 300));
 }
 
@@ -171,8 +171,9 @@ void Program::buildTray(Clock &clock, PowerManager *power)
     m_systemShutdown = std::make_unique<SystemShutdown>(*power);
     m_trayUi = new TrayUi(*m_tray, *m_exitTimer, m_settings, m_services.pointer, m_window.get());
     SettingsPane *settingsPane = m_window->settingsPane();
+    // Beside the full-path label, wide enough for "曲の終わりでウインドウズ終了".
     settingsPane->placeInPathFrame(m_trayUi->createTimerLabel(settingsPane),
-                                   QRect(2760, 2400, 2295, 255));
+                                   QRect(2580, 2400, 2475, 255));
 }
 
 void Program::connectWindow()

@@ -48,12 +48,10 @@ TimerDialog::TimerDialog(QWidget *mainWindow, PointerPlacer &pointer,
     setWindowTitle(trayTexts::dialogTitle());
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#Form6 { background: black; }"
-                                 "#Form6 QLabel, #Form6 QCheckBox { color: white; }"
+                                 "#Form6 QLabel { color: white; }"
+                                 // The box draws its tick in the text colour: on a dark box.
+                                 "#Form6 QCheckBox { color: white; background: #333333; }"
                                  "#Form6 #Label1 { background: #808080; color: white; }"));
-    // The boxes draw their tick in the text colour: on a dark box, so that a white tick shows.
-    QPalette boxes = palette();
-    boxes.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
-    setPalette(boxes);
     setFixedSize(Twips::toPixels(kDialogSize.width()), Twips::toPixels(kDialogSize.height()));
     buildControls();
     showForm();
