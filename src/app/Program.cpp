@@ -6,6 +6,8 @@
 #include "browser/ui/BrowserPane.h"
 #include "browser/ui/BrowserUi.h"
 #include "browser/ui/RegistrationDialogs.h"
+#include "collections/Collections.h"
+#include "collections/ui/CollectionsUi.h"
 #include "folderview/FolderViewTable.h"
 #include "folderview/ui/FolderViewUi.h"
 #include "platform/Clock.h"
@@ -34,6 +36,7 @@
 #include "widgets/Twips.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -89,12 +92,14 @@ Program::Program(SettingsFolder &settings, Services &services, std::unique_ptr<M
     buildBrowser(timers);
     buildFolderView();
     buildTray(timers, power);
+    buildCollections();
     connectWindow();
     connectPlayerAndBrowser();
     connectWebSearch();
     connectTabMenus();
     connectTray();
     connectExitTimer();
+    connectCollections();
     // The colour scheme has its own reset once colours can be set; until then there is none.
     m_window->resetAction(MainWindow::ResetColours)->setEnabled(false);
 }
@@ -121,9 +126,6 @@ void Program::buildPlayer(std::unique_ptr<MediaDevice> device, Clock &clock)
     settingsRow->button(PlayerButtonsRow::Up)->hide();
     settingsRow->button(PlayerButtonsRow::Down)->hide();
     settingsPane->placeInPathFrame(settingsRow, QRect(240, 2040, 2160, 300));
-    // The move-or-copy window comes with the song collections; until then its item is shown but
-    // cannot be chosen.
-    m_playerUi->menus()->action(PlayerMenus::MoveOrCopyItem)->setEnabled(false);
 }
 
 void Program::buildBrowser(Clock &clock)
@@ -174,6 +176,13 @@ void Program::buildTray(Clock &clock, PowerManager *power)
     // Beside the full-path label, wide enough for "曲の終わりでウインドウズ終了".
     settingsPane->placeInPathFrame(m_trayUi->createTimerLabel(settingsPane),
                                    QRect(2580, 2400, 2475, 255));
+}
+
+void Program::buildCollections()
+{
+    m_collections =
+        std::make_unique<Collections>(m_settings, m_services, *m_player, m_lastRun.values());
+    m_collectionsUi = new CollectionsUi(*m_collections, m_window.get());
 }
 
 void Program::connectWindow()
@@ -313,6 +322,30 @@ void Program::onTimeUp(ExitTimer::Action action)
     m_systemShutdown->request();
 }
 
+void Program::connectCollections()
+{
+    MainWindow *window = m_window.get();
+    CollectionsUi *ui = m_collectionsUi;
+    QObject::connect(&m_collections->tabCaption(), &CollectionTabCaption::captionChanged, window,
+                     [window](const QString &caption) {
+                         window->tab(MainWindow::CollectionTab)->setText(caption);
+                     });
+    QObject::connect(window, &MainWindow::tabRightPressed, ui, [ui](MainWindow::Tab tab) {
+        if (tab == MainWindow::CollectionTab)
+            ui->popupTabMenu(QCursor::pos());
+    });
+    QObject::connect(&window->tabMenus(), &TabMenus::saveSongListChosen, ui,
+                     &CollectionsUi::openSaveSongListLater);
+    QObject::connect(&window->tabMenus(), &TabMenus::openSongCollectionChosen, ui,
+                     &CollectionsUi::openSongCollectionLater);
+    QObject::connect(&m_player->songList(), &SongList::moveOrCopyRequested, ui,
+                     &CollectionsUi::openMoveFromSongListLater);
+    QObject::connect(ui, &CollectionsUi::songListPaneRequested, window, [window] {
+        if (!window->paneVisibility().at(PaneLayout::SongListPane))
+            window->showSinglePane(PaneLayout::SongListPane);
+    });
+}
+
 // ---- start-up -------------------------------------------------------------------------------
 
 void Program::startUp()
@@ -324,6 +357,7 @@ void Program::startUp()
     const bool newLastRun = loadLastRun();
     m_player->loadSongList();
     m_window->loadWindowGeometry();
+    m_collections->loadSongCollection();
     m_browser->loadRegistrations(newLastRun);
 
     // From here on a failing step is skipped. The browser goes home when it is first shown.
@@ -331,6 +365,7 @@ void Program::startUp()
     options.setStarting(false);
     m_browser->loadSearchOptions();
     m_window->showStartUpView();
+    m_collections->loadTabCaption();
     m_browser->loadEmbedSettings();
     m_folderViewTable->load();
 }
@@ -395,6 +430,11 @@ void Program::onTabReleased(MainWindow::Tab tab)
         break;
     case MainWindow::SearchTab:
         m_browserUi->openWebSearchLater();
+        break;
+    case MainWindow::CollectionTab:
+        // The bookmark collection window comes later; its caption then opens nothing yet.
+        if (m_collections->tabCaption().opensSongCollection())
+            m_collectionsUi->openSongCollectionLater();
         break;
     default:
         break;

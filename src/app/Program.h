@@ -14,6 +14,8 @@ class BookmarkFileSink;
 class Browser;
 class BrowserUi;
 class Clock;
+class Collections;
+class CollectionsUi;
 class ColourMode;
 class FolderViewTable;
 class FolderViewUi;
@@ -56,6 +58,8 @@ public:
     Tray &tray() { return *m_tray; }
     TrayUi &trayUi() { return *m_trayUi; }
     ExitTimer &exitTimer() { return *m_exitTimer; }
+    Collections &collections() { return *m_collections; }
+    CollectionsUi &collectionsUi() { return *m_collectionsUi; }
 
     // "設定の初期化": the last-run values back to their defaults, shown and written; what the
     // option boxes drive follows them, as after a click.
@@ -91,10 +95,12 @@ private:
     void goToTray();
     void onTimeUp(ExitTimer::Action action);
     void endProgram();
+    void buildCollections();
     void connectWindow();
     void connectPlayerAndBrowser();
     void connectWebSearch();
     void connectTabMenus();
+    void connectCollections();
     bool loadLastRun();
     void saveLastRun();
     void applyFontSize();
@@ -114,6 +120,7 @@ private:
     std::unique_ptr<ExitTimer> m_exitTimer;
     std::unique_ptr<LogindPowerManager> m_logind;
     std::unique_ptr<SystemShutdown> m_systemShutdown;
+    std::unique_ptr<Collections> m_collections;
     // The window owns every widget and goes first, while the models its widgets show still exist.
     std::unique_ptr<MainWindow> m_window;
     ColourMode *m_colourMode = nullptr;
@@ -121,6 +128,7 @@ private:
     BrowserUi *m_browserUi = nullptr;
     FolderViewUi *m_folderViewUi = nullptr;
     TrayUi *m_trayUi = nullptr;
+    CollectionsUi *m_collectionsUi = nullptr;
     bool m_shutDown = false;
     std::function<void()> m_programEnder;
 };

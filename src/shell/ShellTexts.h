@@ -102,6 +102,14 @@ inline QString songListTabMenuCaption()
 {
     return QStringLiteral("リストタブ");
 }
+inline QString saveSongListItem()
+{
+    return QStringLiteral("現在の曲リストを保存");
+}
+inline QString openSongCollectionItem()
+{
+    return QStringLiteral("曲リスト集呼出");
+}
 inline QString clearSongListItem()
 {
     return QStringLiteral("曲リスト初期化");

@@ -13,6 +13,9 @@ TabMenus::TabMenus(QWidget *parent)
       m_settingsTab(new QMenu(shellTexts::settingsTabMenuCaption(), parent))
 {
     m_songListTab->setObjectName(QStringLiteral("リストタブ"));
+    m_songListTab->addAction(shellTexts::saveSongListItem(), this, &TabMenus::saveSongListChosen);
+    m_songListTab->addAction(shellTexts::openSongCollectionItem(), this,
+                             &TabMenus::openSongCollectionChosen);
     m_songListTab->addAction(shellTexts::clearSongListItem(), this, &TabMenus::clearSongListChosen);
 
     m_browserTab->setObjectName(QStringLiteral("ウエブ検索"));

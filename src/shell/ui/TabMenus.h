@@ -24,6 +24,8 @@ public:
     QAction *bookmarkCollectionItem() const { return m_bookmarkCollection; }
 
 Q_SIGNALS:
+    void saveSongListChosen();
+    void openSongCollectionChosen();
     void clearSongListChosen();
     void saveRegistrationListChosen();
     void bookmarkCollectionChosen();

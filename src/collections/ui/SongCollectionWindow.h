@@ -1,0 +1,69 @@
+#pragma once
+
+#include "collections/SearchHistory.h"
+#include "collections/SongCollectionEditor.h"
+#include "collections/ui/CollectionWindow.h"
+
+#include <QTimer>
+
+class QMenu;
+
+namespace kaede {
+
+class Collections;
+
+// "F過去リスト", the song collection window: the saved lists on the left, the songs of the shown
+// list on the right. Its rules live in the editor; the window shows what the editor says, passes
+// the user's clicks on, carries the pop-up menus and opens the name and move dialogs.
+class SongCollectionWindow : public CollectionWindow {
+    Q_OBJECT
+public:
+    SongCollectionWindow(Collections &collections, QWidget *mainWindow);
+    ~SongCollectionWindow() override;
+
+    SongCollectionEditor &editor() { return m_editor; }
+    QMenu *searchMenu() const { return m_searchMenu; }
+    QMenu *formMenu() const { return m_formMenu; }
+    QMenu *songMenu() const { return m_songMenu; }
+    QMenu *listMenu() const { return m_listMenu; }
+
+    // The opening sequence: layout file, the first list shown, the window at the main window's
+    // corner, modal.
+    void open();
+
+Q_SIGNALS:
+    void songListPaneRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildMenus();
+    QAction *addItem(QMenu *menu, const QString &objectName, const QString &text,
+                     const std::function<void()> &action);
+    void connectLists();
+    void connectLabels();
+    void connectEditor();
+    void showNames(const QStringList &names, const QString &countText);
+    void showSongs(const QStringList &names, const QString &countText, const QString &comment);
+    void showHistory(const QStringList &entries, const QString &text);
+    void openMoveDialog();
+    void openNameDialog(int editedList);
+    QString searchText() const;
+
+    Collections &m_collections;
+    QWidget *m_mainWindow;
+    SearchHistory m_history;
+    SongCollectionEditor m_editor;
+    QMenu *m_searchMenu = nullptr;
+    QMenu *m_formMenu = nullptr;
+    QMenu *m_songMenu = nullptr;
+    QMenu *m_listMenu = nullptr;
+    // Timer2: the move dialog opens after the menu that asked for it has closed.
+    QTimer m_openMoveDialog;
+    SongMoveRequest m_moveRequest;
+};
+
+} // namespace kaede
