@@ -75,10 +75,10 @@ SongCollection::Table SongCollection::parse(const QStringList &lines)
     table.names.reserve(table.lines.size());
     table.comments.reserve(table.lines.size());
     for (qsizetype i = 0; i < table.lines.size(); ++i) {
-        const QString &line = table.lines.at(i);
-        if (SongListRecord::isReadable(line)) {
-            table.names.append(*SongListRecord::nameOf(line));
-            table.comments.append(*SongListRecord::commentOf(line));
+        const SongListRecord::Fields fields = SongListRecord::fieldsOf(table.lines.at(i));
+        if (fields.readable) {
+            table.names.append(fields.name.toString());
+            table.comments.append(fields.comment.toString());
         } else {
             table.names.append(collectionsTexts::unreadableListName(static_cast<int>(i) + 1));
             table.comments.append(QString());

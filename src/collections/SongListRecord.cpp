@@ -69,19 +69,41 @@ QStringList SongListRecord::songsOf(QStringView line)
     return songs;
 }
 
+SongListRecord::Fields SongListRecord::fieldsOf(QStringView line)
+{
+    Fields fields;
+    const auto name = MarkerRecord::field(line, marker(NameOpen), marker(NameClose));
+    const qsizetype nameClose = line.indexOf(marker(NameClose));
+    if (!name || nameClose < 0)
+        return fields;
+    // The first marker 005 of the line: none may stand before the name's end.
+    if (line.left(nameClose).contains(marker(CommentOpen)))
+        return fields;
+    const qsizetype commentOpen = line.indexOf(marker(CommentOpen), nameClose);
+    if (commentOpen < 0)
+        return fields;
+    const auto comment =
+        MarkerRecord::field(line.mid(commentOpen), marker(CommentOpen), marker(CommentClose));
+    if (!comment)
+        return fields;
+    fields.name = *name;
+    fields.comment = *comment;
+    fields.readable = true;
+    fields.songsStart = nameClose + marker(NameClose).size();
+    fields.songsEnd = commentOpen;
+    return fields;
+}
+
 bool SongListRecord::isReadable(QStringView line)
 {
-    const qsizetype nameEnd = line.indexOf(marker(NameClose));
-    const qsizetype commentStart = line.indexOf(marker(CommentOpen));
-    return nameOf(line) && commentOf(line) && nameEnd >= 0 && commentStart >= nameEnd;
+    return fieldsOf(line).readable;
 }
 
 QString SongListRecord::withNameAndComment(QStringView line, const QString &name,
                                            const QString &comment)
 {
-    const qsizetype songsStart = line.indexOf(marker(NameClose)) + marker(NameClose).size();
-    const QStringView songPart =
-        line.mid(songsStart, line.indexOf(marker(CommentOpen)) - songsStart);
+    const Fields fields = fieldsOf(line);
+    const QStringView songPart = line.mid(fields.songsStart, fields.songsEnd - fields.songsStart);
     QString result;
     result.reserve(line.size() + name.size() + comment.size());
     result.append(marker(NameOpen)).append(name).append(marker(NameClose));

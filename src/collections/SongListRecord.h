@@ -24,6 +24,19 @@ struct SongListRecord {
     // A list created empty: its song part is exactly one empty song.
     static QString emptyListLine(const QString &name, const QString &comment);
 
+    // Where the name and the comment of a line stand; found once, so that a whole collection is
+    // read with a single pass over each line.
+    struct Fields {
+        QStringView name;
+        QStringView comment;
+        // The name and comment markers are there, in their order.
+        bool readable = false;
+        // Where the song part starts (after the first marker 002) and ends (at the first 005).
+        qsizetype songsStart = -1;
+        qsizetype songsEnd = -1;
+    };
+    static Fields fieldsOf(QStringView line);
+
     static std::optional<QString> nameOf(QStringView line);
     static std::optional<QString> commentOf(QStringView line);
     // The songs in order, at most 3001; the first empty song ends them.

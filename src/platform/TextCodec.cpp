@@ -1,6 +1,7 @@
 #include "platform/TextCodec.h"
 
 #include <QStringDecoder>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -28,16 +29,28 @@ private:
     iconv_t m_handle;
 };
 
+// QString's own units, so that no UTF-8 copy of a large text is made on the way.
+const char *utf16()
+{
+    return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
+}
+
+// iconv never writes to its input; its interface just is not const.
+char *input(const void *data)
+{
+    return const_cast<char *>(static_cast<const char *>(data));
+}
+
 // Converts as much as possible; returns false when a character cannot be represented.
 bool toCp932(const QString &text, QByteArray *out)
 {
-    Iconv conv("CP932", "UTF-8");
+    Iconv conv("CP932", utf16());
     if (!conv.valid())
         return false;
-    QByteArray in = text.toUtf8();
-    out->resize(in.size() * 2 + 16);
-    char *src = in.data();
-    size_t srcLeft = static_cast<size_t>(in.size());
+    // One cp932 character takes at most two bytes and stands for at least one UTF-16 unit.
+    out->resize(text.size() * 2 + 16);
+    char *src = input(text.constData());
+    size_t srcLeft = static_cast<size_t>(text.size()) * 2;
     char *dst = out->data();
     size_t dstLeft = static_cast<size_t>(out->size());
     if (iconv(conv.handle(), &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1))
@@ -72,30 +85,30 @@ QString decode(const QByteArray &bytes)
         return utf8(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
     }
 
-    Iconv conv("UTF-8", "CP932");
+    Iconv conv(utf16(), "CP932");
     if (!conv.valid())
         return QString::fromLatin1(bytes);
-    QByteArray in = bytes;
-    QByteArray out(in.size() * 3 + 16, Qt::Uninitialized);
-    char *src = in.data();
-    size_t srcLeft = static_cast<size_t>(in.size());
-    char *dst = out.data();
-    size_t dstLeft = static_cast<size_t>(out.size());
-    const QByteArray replacement = QStringLiteral("\uFFFD").toUtf8();
+    // Each cp932 character, and each bad byte, gives one UTF-16 unit.
+    QString out(bytes.size() + 16, Qt::Uninitialized);
+    char *src = input(bytes.constData());
+    size_t srcLeft = static_cast<size_t>(bytes.size());
+    char *dst = reinterpret_cast<char *>(out.data());
+    size_t dstLeft = static_cast<size_t>(out.size()) * 2;
+    const char16_t replacement = u'\uFFFD';
     while (srcLeft > 0) {
         if (iconv(conv.handle(), &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1))
             break;
-        if (errno != EILSEQ && errno != EINVAL)
+        if ((errno != EILSEQ && errno != EINVAL) || dstLeft < sizeof replacement)
             break;
         // Skip one bad byte and mark it; a lead byte at the very end also lands here.
         ++src;
         --srcLeft;
-        memcpy(dst, replacement.constData(), replacement.size());
-        dst += replacement.size();
-        dstLeft -= replacement.size();
+        memcpy(dst, &replacement, sizeof replacement);
+        dst += sizeof replacement;
+        dstLeft -= sizeof replacement;
     }
-    out.resize(out.size() - static_cast<qsizetype>(dstLeft));
-    return QString::fromUtf8(out);
+    out.resize(out.size() - static_cast<qsizetype>(dstLeft / 2));
+    return out;
 }
 
 } // namespace kaede::TextCodec
