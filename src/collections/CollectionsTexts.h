@@ -285,10 +285,6 @@ inline QString songListFull(int notAdded)
 }
 
 // --- The name dialog "F選曲登録".
-inline QString nameDialogDefaultCaption()
-{
-    return QStringLiteral("新規作成");
-}
 inline QString newListCaption()
 {
     return QStringLiteral("新規作成(曲リスト)");
