@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/AfterFirstPaint.h"
 #include "browser/BookmarkFileSink.h"
 #include "browser/Browser.h"
 #include "browser/RegistrationTexts.h"
@@ -357,7 +358,7 @@ void Program::startUp()
     const bool newLastRun = loadLastRun();
     m_player->loadSongList();
     m_window->loadWindowGeometry();
-    m_collections->loadSongCollection();
+    readCollectionOnceShown();
     m_browser->loadRegistrations(newLastRun);
 
     // From here on a failing step is skipped. The browser goes home when it is first shown.
@@ -368,6 +369,15 @@ void Program::startUp()
     m_collections->loadTabCaption();
     m_browser->loadEmbedSettings();
     m_folderViewTable->load();
+}
+
+// The song collection can hold tens of megabytes. It is read on a worker thread, and only once
+// the window is on screen, so that it takes nothing from the start itself; a window that needs it
+// earlier waits for it.
+void Program::readCollectionOnceShown()
+{
+    Collections *collections = m_collections.get();
+    new AfterFirstPaint(m_window.get(), [collections] { collections->loadSongCollection(); });
 }
 
 // True when the file was new: its defaults have been written, and the registration page of the

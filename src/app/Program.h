@@ -102,6 +102,7 @@ private:
     void connectTabMenus();
     void connectCollections();
     bool loadLastRun();
+    void readCollectionOnceShown();
     void saveLastRun();
     void applyFontSize();
     void placeSongListControls();
