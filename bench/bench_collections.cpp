@@ -6,9 +6,9 @@
 //     started as a user starts it; medians of several starts);
 //   - the window opened with its names shown, against a bare window showing the same names;
 //   - one list's songs shown, against filling a list box with the same names;
-//   - a search by file name through the whole collection with every file existing, against a
-//     plain scan of the same text; meanwhile a 10 ms timer measures the longest time the window
-//     did not answer.
+//   - a search by file name through the whole collection with every file existing, against the
+//     same test done in one go, without slices; meanwhile a 10 ms timer measures the longest time
+//     the window did not answer.
 //
 //   bench_collections [starts]      (needs DISPLAY; default 5 starts of the program each way)
 
@@ -435,13 +435,19 @@ struct WindowBench {
     }
 };
 
+// The same test in one go, without slices: every line holding the text, then the file names of
+// its songs.
 double referenceScan(const QStringList &lines, const QString &text)
 {
     QElapsedTimer clock;
     clock.start();
     qsizetype hits = 0;
-    for (const QString &line : lines)
-        hits += line.contains(text) ? 1 : 0;
+    for (const QString &line : lines) {
+        if (!line.contains(text))
+            continue;
+        for (const QString &song : SongListRecord::songsOf(line))
+            hits += SongFileSearch::songMatches(song, text) ? 1 : 0;
+    }
     const double ms = msSince(clock);
     if (hits < 0)
         std::printf("?");
@@ -495,7 +501,7 @@ void windowFigures(QTemporaryDir &dir, const Collection &collection, const QStri
                 return lines;
             }(),
             each.text);
-        std::printf("  search, %-34s %7.1f ms (at list %d, song %d)   plain scan %6.1f ms   "
+        std::printf("  search, %-34s %7.1f ms (at list %d, song %d)   in one go %6.1f ms   "
                     "ratio %.2f   longest unanswered %5.1f ms\n",
                     each.label, s.ms, s.list, s.song, scan, s.ms / scan, s.longestGap);
     }
