@@ -1,5 +1,5 @@
-// The song collection at its largest: 3001 lists of 100 songs (some 45 MB of cp932). Every figure
-// is measured in one run together with its reference:
+// A big song collection: 3001 lists of 100 songs (some 45 MB of cp932). Every figure is
+// measured in one run together with its reference:
 //   - reading the file and writing it after one change, against iconv converting the same bytes;
 //   - the memory the collection keeps, against the size of its file;
 //   - the program's start with the collection, against its start without it (the real program,
