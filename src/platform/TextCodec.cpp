@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QSysInfo>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -59,32 +61,8 @@ bool toCp932(const QString &text, QByteArray *out)
     return true;
 }
 
-} // namespace
-
-bool fitsCp932(const QString &text)
+QString fromCp932(const QByteArray &bytes)
 {
-    QByteArray ignored;
-    return toCp932(text, &ignored);
-}
-
-QByteArray encode(const QString &text)
-{
-    // Some characters have a cp932 code that reads back as another character ("〜" comes back
-    // as "～", "¥" as "\\"): such a text would change on its way through the file.
-    QByteArray out;
-    if (toCp932(text, &out) && decode(out) == text)
-        return out;
-    return kUtf8Bom + text.toUtf8();
-}
-
-QString decode(const QByteArray &bytes)
-{
-    if (bytes.startsWith(kUtf8Bom)) {
-        // Only the one mark of the form is taken off: a text may begin with U+FEFF itself.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return utf8(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
-    }
-
     Iconv conv(utf16(), "CP932");
     if (!conv.valid())
         return QString::fromLatin1(bytes);
@@ -109,6 +87,57 @@ QString decode(const QByteArray &bytes)
     }
     out.resize(out.size() - static_cast<qsizetype>(dstLeft / 2));
     return out;
+}
+
+// Whether each character comes back unchanged from its cp932 code, learned the first time the
+// character is met. A text keeps all its characters exactly when each of them does (cp932 codes
+// each character on its own), so a large text need not be read back as a whole.
+bool keepsEveryCharacter(const QString &text)
+{
+    enum : quint8 { Unknown, Kept, Changed };
+    static std::array<std::atomic<quint8>, 0x10000> learned{};
+    for (const QChar unit : text) {
+        std::atomic<quint8> &known = learned[unit.unicode()];
+        quint8 state = known.load(std::memory_order_relaxed);
+        if (state == Unknown) {
+            const QString one(unit);
+            QByteArray code;
+            state = toCp932(one, &code) && fromCp932(code) == one ? Kept : Changed;
+            known.store(state, std::memory_order_relaxed);
+        }
+        if (state == Changed)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool fitsCp932(const QString &text)
+{
+    QByteArray ignored;
+    return toCp932(text, &ignored);
+}
+
+QByteArray encode(const QString &text)
+{
+    // Some characters have a cp932 code that reads back as another character ("〜" comes back
+    // as "～", "¥" as "\\"): such a text would change on its way through the file.
+    QByteArray out;
+    if (toCp932(text, &out) && keepsEveryCharacter(text))
+        return out;
+    return kUtf8Bom + text.toUtf8();
+}
+
+QString decode(const QByteArray &bytes)
+{
+    if (bytes.startsWith(kUtf8Bom)) {
+        // Only the one mark of the form is taken off: a text may begin with U+FEFF itself.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
+    }
+
+    return fromCp932(bytes);
 }
 
 } // namespace kaede::TextCodec

@@ -42,6 +42,10 @@ private Q_SLOTS:
         for (int i = 0; i < 20000; ++i)
             text += line.arg(i);
         QCOMPARE(TextCodec::decode(TextCodec::encode(text)), text);
+        // A character whose code reads back as another one, at the very end, still counts.
+        const QString changed = text + QStringLiteral("〜");
+        QVERIFY(TextCodec::encode(changed).startsWith("\xef\xbb\xbf"));
+        QCOMPARE(TextCodec::decode(TextCodec::encode(changed)), changed);
     }
 };
 
