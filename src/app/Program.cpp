@@ -358,6 +358,7 @@ void Program::startUp()
     const bool newLastRun = loadLastRun();
     m_player->loadSongList();
     m_window->loadWindowGeometry();
+    m_collections->prepareSongCollection();
     readCollectionOnceShown();
     m_browser->loadRegistrations(newLastRun);
 

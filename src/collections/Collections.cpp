@@ -17,6 +17,11 @@ Collections::Collections(SettingsFolder &settings, Services &services, Player &p
 
 Collections::~Collections() = default;
 
+void Collections::prepareSongCollection()
+{
+    m_songs.prepareFile();
+}
+
 void Collections::loadSongCollection()
 {
     m_songs.loadInBackground();

@@ -37,7 +37,9 @@ public:
     NameSortDirection &nameSortDirection() { return m_sortDirection; }
 
     // --- Start-up.
-    // The collection is read on a worker thread; the windows wait for it (see whenLoaded).
+    // The collection's file is made at start when missing; it is read later on a worker thread,
+    // and the windows wait for it (see whenLoaded).
+    void prepareSongCollection();
     void loadSongCollection();
     void loadTabCaption();
     // Runs `action` once the collection has been read: at once when it has.

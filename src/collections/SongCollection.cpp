@@ -3,6 +3,7 @@
 #include "collections/CollectionsTexts.h"
 #include "collections/SongListRecord.h"
 #include "platform/NameSortDirection.h"
+#include "platform/RegularFile.h"
 #include "settings/LineFile.h"
 #include "settings/SettingsFolder.h"
 
@@ -48,6 +49,7 @@ QList<int> sortedOrder(const QStringList &keys, bool ascending)
 SongCollection::SongCollection(SettingsFolder &settings, QObject *parent)
     : QObject(parent), m_settings(settings)
 {
+    m_settings.setSizeLimit(fileName(), kMaxFileSize);
 }
 
 SongCollection::~SongCollection()
@@ -63,9 +65,10 @@ QString SongCollection::fileName()
     return collectionsTexts::songCollectionFile();
 }
 
-SongCollection::Table SongCollection::read(const SettingsFolder &settings)
+SongCollection::Table SongCollection::read(const QString &path)
 {
-    return parse(settings.load(fileName()).content());
+    const QByteArray bytes = RegularFile::read(path, kMaxFileSize).value_or(QByteArray());
+    return parse(LineFile::fromBytes(bytes).content());
 }
 
 SongCollection::Table SongCollection::parse(const QStringList &lines)
@@ -87,9 +90,15 @@ SongCollection::Table SongCollection::parse(const QStringList &lines)
     return table;
 }
 
+void SongCollection::prepareFile()
+{
+    m_path = m_settings.preparedFilePath(fileName());
+}
+
 void SongCollection::load()
 {
-    adopt(read(m_settings));
+    prepareFile();
+    adopt(read(m_path));
 }
 
 void SongCollection::loadInBackground()
@@ -97,8 +106,11 @@ void SongCollection::loadInBackground()
     if (m_loader)
         return;
     // The worker only reads the file into its own table; the table changes hands on this thread
-    // once the worker has finished.
-    m_loader.reset(QThread::create([this] { m_loadedTable = read(m_settings); }));
+    // once the worker has finished. The settings folder itself stays on this thread.
+    if (m_path.isEmpty())
+        prepareFile();
+    const QString path = m_path;
+    m_loader.reset(QThread::create([this, path] { m_loadedTable = read(path); }));
     connect(m_loader.get(), &QThread::finished, this, [this] {
         if (!m_loaded)
             adopt(std::move(m_loadedTable));

@@ -28,6 +28,9 @@ class SongCollection : public QObject {
 public:
     static constexpr int kMaxLists = 3001;
     static constexpr int kMaxSongs = 3001;
+    // Far more than 3001 lists of 3001 songs with long paths take; the other settings files have a
+    // much smaller limit.
+    static constexpr qint64 kMaxFileSize = qint64(2) << 30;
 
     enum class InsertResult { Inserted, NameExists, Full };
     enum class AppendResult { Appended, TooManySongs, Unreadable };
@@ -44,9 +47,12 @@ public:
 
     // --- Reading and writing.
     static QString fileName();
-    // Reads the file (creating the folder and an empty file when missing).
-    static Table read(const SettingsFolder &settings);
+    // Reads the file at `path` (safe on any thread).
+    static Table read(const QString &path);
     static Table parse(const QStringList &lines);
+    // Creates the folder and an empty file when they are missing, as the start does for every
+    // settings file; the reading may come later.
+    void prepareFile();
     // Reads the file at once.
     void load();
     // Reads the file on a worker thread so that a large collection does not hold up the start;
@@ -116,6 +122,7 @@ private:
     SettingsFolder &m_settings;
     Table m_table;
     bool m_loaded = false;
+    QString m_path;
     std::unique_ptr<QThread> m_loader;
     Table m_loadedTable;
 };

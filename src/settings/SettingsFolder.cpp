@@ -90,7 +90,23 @@ void SettingsFolder::removeStaleTemporaries(const QString &fileName) const
 QByteArray SettingsFolder::loadBytes(const QString &fileName) const
 {
     ensureFile(fileName);
-    return RegularFile::read(filePath(fileName)).value_or(QByteArray());
+    return RegularFile::read(filePath(fileName), sizeLimit(fileName)).value_or(QByteArray());
+}
+
+QString SettingsFolder::preparedFilePath(const QString &fileName) const
+{
+    ensureFile(fileName);
+    return filePath(fileName);
+}
+
+void SettingsFolder::setSizeLimit(const QString &fileName, qint64 maxSize)
+{
+    m_sizeLimits.insert(fileName, maxSize);
+}
+
+qint64 SettingsFolder::sizeLimit(const QString &fileName) const
+{
+    return m_sizeLimits.value(fileName, RegularFile::kMaxSize);
 }
 
 // A FIFO, a device or a huge file was put there by someone on purpose and is left alone; a folder
@@ -98,7 +114,8 @@ QByteArray SettingsFolder::loadBytes(const QString &fileName) const
 bool SettingsFolder::isReplaceable(const QString &fileName) const
 {
     const QString path = filePath(fileName);
-    return RegularFile::kindOf(path) != RegularFile::Kind::Foreign || QFileInfo(path).isDir();
+    return RegularFile::kindOf(path, sizeLimit(fileName)) != RegularFile::Kind::Foreign ||
+           QFileInfo(path).isDir();
 }
 
 LineFile SettingsFolder::load(const QString &fileName) const

@@ -3,6 +3,7 @@
 #include "settings/LineFile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,14 @@ public:
     // huge file reads as empty.
     LineFile load(const QString &fileName) const;
     QByteArray loadBytes(const QString &fileName) const;
+    // Creates the folder and the file when missing and gives the file's path, for a caller that
+    // reads it on another thread (nothing of the folder itself may be used there).
+    QString preparedFilePath(const QString &fileName) const;
+
+    // A file that may grow past the size of the others (the song collection): up to this many
+    // bytes it is read and replaced like any other.
+    void setSizeLimit(const QString &fileName, qint64 maxSize);
+    qint64 sizeLimit(const QString &fileName) const;
 
     // False when nothing was written: a failure is reported, while a FIFO, a device or a huge file
     // in the file's place is silently left as it is (someone put it there on purpose).
@@ -62,6 +71,7 @@ private:
     QString m_programFolder;
     Prompter *m_reporter;
     QSet<QString> m_reported;
+    QHash<QString, qint64> m_sizeLimits;
     // Temporaries of atomic writes that a crash left behind, listed when the folder is first used
     // and removed when their file is first read or written.
     mutable std::optional<QStringList> m_staleTemporaries;

@@ -151,6 +151,10 @@ private Q_SLOTS:
                                             << "fifo";
         QTest::newRow("song list is a FIFO") << "リスト.txt"
                                              << "fifo";
+        QTest::newRow("song collection is a FIFO") << "選曲リスト.txt"
+                                                   << "fifo";
+        QTest::newRow("song collection links to /dev/zero") << "選曲リスト.txt"
+                                                            << "zero";
         QTest::newRow("addresses link to /dev/zero") << "登録アドレス.txt"
                                                      << "zero";
         QTest::newRow("geometry links to /dev/zero") << "一般.txt"

@@ -4,6 +4,7 @@
 #include "collections/SongCollection.h"
 #include "collections/SongListRecord.h"
 #include "platform/NameSortDirection.h"
+#include "platform/RegularFile.h"
 #include "settings/SettingsFolder.h"
 #include "support/TestFiles.h"
 
@@ -350,6 +351,8 @@ private Q_SLOTS:
     void loadsInTheBackground()
     {
         Fixture f;
+        // Far larger than the other settings files may be.
+        QVERIFY(f.settings.sizeLimit(texts::songCollectionFile()) > RegularFile::kMaxSize);
         f.write({line("bg", {"/a"}, "c")});
         QSignalSpy loaded(&f.collection, &SongCollection::loaded);
         f.collection.loadInBackground();

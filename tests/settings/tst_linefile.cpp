@@ -303,6 +303,25 @@ private Q_SLOTS:
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY(prompter.messages.first().contains(QStringLiteral("a.txt")));
     }
+
+    // The song collection may grow past the other files' limit; its own limit holds for it.
+    void aFileMayHaveALimitOfItsOwn()
+    {
+        QTemporaryDir dir;
+        SettingsFolder folder(dir.path(), dir.path());
+        const QString name = QStringLiteral("選曲リスト.txt");
+        test::writeBytes(folder.filePath(name), "0123456789\r\n\r\n");
+        LineFile file;
+        file.setContent({QStringLiteral("new")});
+        folder.setSizeLimit(name, 8);
+        QVERIFY(folder.load(name).isNew());
+        QVERIFY(!folder.save(name, file));
+        QCOMPARE(folder.sizeLimit(QStringLiteral("前回.txt")), RegularFile::kMaxSize);
+        folder.setSizeLimit(name, 100);
+        QCOMPARE(folder.load(name).cell(0), QStringLiteral("0123456789"));
+        QVERIFY(folder.save(name, file));
+        QCOMPARE(folder.load(name).cell(0), QStringLiteral("new"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLineFile)
