@@ -4,7 +4,12 @@
 
 namespace kaede {
 
-ButtonLabel::ButtonLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+// Captions may come from outside (a page's title, a file name): they are shown as written, never
+// as markup.
+ButtonLabel::ButtonLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+}
 
 void ButtonLabel::setPressSizes(qreal pressed, qreal released)
 {

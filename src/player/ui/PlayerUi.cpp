@@ -107,6 +107,7 @@ void PlayerUi::buildSongListPane(QWidget *pane)
     connect(m_listBox, &SongListBox::rightPressed, this, &PlayerUi::onListRightPressed);
 
     m_songLabel = new QLabel(playerTexts::songLabelPlaceholder(), pane);
+    m_songLabel->setTextFormat(Qt::PlainText); // a file name, never markup
     m_songLabel->setObjectName(QStringLiteral("曲名ラベル"));
     m_songLabel->setGeometry(toPixels(kSongLabel));
 

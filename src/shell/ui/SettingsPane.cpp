@@ -98,6 +98,7 @@ void SettingsPane::buildPathFrame()
     m_pathFrame = new QGroupBox(shellTexts::browserPathFrameCaption(), this);
     m_pathFrame->setObjectName(QStringLiteral("Frame3_1"));
     m_songSample = new QLabel(shellTexts::songSampleText(), m_pathFrame);
+    m_songSample->setTextFormat(Qt::PlainText); // a folder and a file name, never markup
     m_songSample->setObjectName(QStringLiteral("色フォントラベル"));
     m_songSample->setWordWrap(true);
     ColourMode::setBaseSlot(m_pathFrame, kPathFrameSlot);

@@ -201,6 +201,16 @@ private Q_SLOTS:
         QCOMPARE(f.device->started, QStringList{song(2)});
     }
 
+    void aSongNamedLikeMarkupIsShownAsWritten()
+    {
+        Fixture f(0);
+        f.player.songList().setPaths({"/m/<i>bold &amp; big.mp3"});
+        f.player.controller().makeCurrent();
+        auto *label = f.find<QLabel>("曲名ラベル");
+        QCOMPARE(label->text(), QString("<i>bold &amp; big"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
     void aClickOnTheBarSeeksThere()
     {
         Fixture f;
