@@ -83,7 +83,7 @@ public:
     // The page's first picture: its size as laid out, and a zoom factor over that size.
     virtual void readFirstImageSize(std::function<void(bool ok, QSize)> done) = 0;
     virtual void setImageZoom(double factor) = 0;
-    // A CSS colour ("#151500").
+    // A CSS colour ("#001515").
     virtual void setBackgroundColor(const QString &colour) = 0;
     // The visible area of the page, without scroll bars.
     virtual void readClientSize(std::function<void(bool ok, QSize)> done) = 0;

@@ -182,10 +182,11 @@ inline QString noMargin()
 {
     return QStringLiteral("0");
 }
-// The background behind a picture fitted to the pane (the colour number 1381632).
+// The background behind a picture fitted to the pane: the colour number 1381632, which is
+// 0x151500 with red in the low byte, so a dark blue-green.
 inline QString pictureBackground()
 {
-    return QStringLiteral("#151500");
+    return QStringLiteral("#001515");
 }
 
 // Internet shortcut files.

@@ -283,12 +283,12 @@ void BrowserComponentTest::writesTheBodyStyleAndZoom()
     QVERIFY(load(dataPage("picture.html")));
     m_browser->setBodyStyle("hidden", "0", "0");
     m_browser->setImageZoom(2.5);
-    m_browser->setBackgroundColor("#151500");
+    m_browser->setBackgroundColor("#001515");
     QTRY_COMPARE(evaluate("document.body.style.overflow").toString(), QString("hidden"));
     QCOMPARE(evaluate("document.body.style.margin").toString(), QString("0px"));
     QCOMPARE(evaluate("document.images[0].style.zoom").toString(), QString("2.5"));
     QCOMPARE(evaluate("getComputedStyle(document.body).backgroundColor").toString(),
-             QString("rgb(21, 21, 0)"));
+             QString("rgb(0, 21, 21)"));
     // A value the engine does not know leaves the style as it was, and nothing breaks.
     m_browser->setBodyStyle("Normal", "0", "0");
     QTRY_COMPARE(evaluate("document.body.style.overflow").toString(), QString("hidden"));
