@@ -1,6 +1,12 @@
 #include "app/Program.h"
 
 #include "app/AfterFirstPaint.h"
+#include "appearance/Appearance.h"
+#include "appearance/FontSizeBar.h"
+#include "appearance/ui/AppearanceUi.h"
+#include "appearance/ui/ColourFontBlock.h"
+#include "appearance/ui/ColourSchemeView.h"
+#include "appearance/ui/FontSizeBarWidget.h"
 #include "browser/BookmarkFileSink.h"
 #include "browser/Browser.h"
 #include "browser/RegistrationTexts.h"
@@ -37,21 +43,25 @@
 #include "widgets/Twips.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
 namespace kaede {
 
 namespace {
 
-// The design width of the font-size bar; its unit is what one step of the bar moves.
-constexpr int kFontBarWidth = 2055;
+// What one step of the font-size bar moves, computed once from the bar's width.
 int fontBarUnit()
 {
-    return static_cast<int>(std::lround((kFontBarWidth - 135) / 13.0));
+    return FontSizeBar::step(FontSizeBar::kDesignWidth);
 }
+
+// Where the colour and font block sits in the frame "ブラウザのパスその他" (twips).
+// A little right of its design place, so that the progress bar beside it stays whole.
+constexpr int kColourFontBlockLeft = 2670;
+constexpr int kColourFontBlockTop = 240;
 
 QString registrationPagePath(const SettingsFolder &settings)
 {
@@ -94,6 +104,7 @@ Program::Program(SettingsFolder &settings, Services &services, std::unique_ptr<M
     buildFolderView();
     buildTray(timers, power);
     buildCollections();
+    buildAppearance();
     connectWindow();
     connectPlayerAndBrowser();
     connectWebSearch();
@@ -101,8 +112,6 @@ Program::Program(SettingsFolder &settings, Services &services, std::unique_ptr<M
     connectTray();
     connectExitTimer();
     connectCollections();
-    // The colour scheme has its own reset once colours can be set; until then there is none.
-    m_window->resetAction(MainWindow::ResetColours)->setEnabled(false);
 }
 
 Program::~Program()
@@ -186,6 +195,25 @@ void Program::buildCollections()
     m_collectionsUi = new CollectionsUi(*m_collections, m_window.get());
 }
 
+void Program::buildAppearance()
+{
+    m_appearance = std::make_unique<Appearance>(m_settings);
+    m_appearanceUi = new AppearanceUi(*m_appearance, m_services, m_window.get());
+    ColourFontBlock *block = m_appearanceUi->block();
+    const QSize blockSize = ColourFontBlock::sizeInTwips();
+    m_window->settingsPane()->placeInPathFrame(
+        block, QRect(QPoint(kColourFontBlockLeft, kColourFontBlockTop), blockSize));
+    // Every element of the scheme now exists: they take its colours, the defaults until the file
+    // is read.
+    m_appearanceUi->view().showScheme();
+    QObject::connect(m_colourMode, &ColourMode::colourMenuRequested, m_appearanceUi,
+                     &AppearanceUi::showColourMenu);
+    QObject::connect(block->colourModeBox(), &QCheckBox::clicked, m_appearanceUi,
+                     [this](bool on) { onColourModeClicked(on); });
+    QObject::connect(block->fontBar(), &FontSizeBarWidget::pressedAt, m_appearanceUi,
+                     [this](double x) { onFontBarPressed(x); });
+}
+
 void Program::connectWindow()
 {
     MainWindow *window = m_window.get();
@@ -193,8 +221,11 @@ void Program::connectWindow()
                      [this](MainWindow::Tab tab) { onTabReleased(tab); });
     QObject::connect(window, &MainWindow::resetChosen, window,
                      [this](MainWindow::ResetItem item) { onReset(item); });
-    QObject::connect(window, &MainWindow::panesLaidOut, window,
-                     [this] { placeSongListControls(); });
+    QObject::connect(window, &MainWindow::panesLaidOut, window, [this] {
+        placeSongListControls();
+        // Colours are set on the maximized window, where every element is in sight.
+        m_appearanceUi->block()->colourModeBox()->setVisible(m_window->isMaximizedView());
+    });
     QObject::connect(window, &MainWindow::optionChanged, window, [this](OptionGroups::Box box) {
         if (box == OptionGroups::ShowFolderNames)
             m_player->folderNamesOptionChanged();
@@ -358,6 +389,7 @@ void Program::startUp()
     const bool newLastRun = loadLastRun();
     m_player->loadSongList();
     m_window->loadWindowGeometry();
+    m_appearance->loadScheme();
     m_collections->prepareSongCollection();
     readCollectionOnceShown();
     m_browser->loadRegistrations(newLastRun);
@@ -401,6 +433,8 @@ bool Program::loadLastRun()
 
 void Program::applyFontSize()
 {
+    m_appearanceUi->block()->showFontSize(m_lastRun.values().fontSize,
+                                          m_lastRun.values().fontBarEnd);
     double size = 0;
     if (!SettingsText::toNumber(m_lastRun.values().fontSize, &size) || size <= 0)
         return;
@@ -430,10 +464,47 @@ void Program::placeSongListControls()
         Twips::place(controls[i], rects[i]);
 }
 
+// A press on the font-size bar chooses the size of the song list, the song's title and the
+// sample.
+void Program::onFontBarPressed(double xTwips)
+{
+    LastRunFile::Values &values = m_lastRun.values();
+    m_appearanceUi->block()->sizeLabel()->clear();
+    values.fontBarEnd = FontSizeBar::lineEndAt(xTwips);
+    values.fontSize = QString::number(FontSizeBar::sizeAt(xTwips, fontBarUnit()));
+    QWidget *list = m_playerUi->listBox();
+    const int paneHeight = Twips::fromPixels(m_window->pane(PaneLayout::SongListPane)->height());
+    const int listHeight = FontSizeBar::listHeight(paneHeight);
+    if (listHeight > 0)
+        list->resize(list->width(), Twips::toPixels(listHeight));
+    applyFontSize();
+}
+
+void Program::onColourModeClicked(bool on)
+{
+    m_colourMode->setOn(on);
+    m_browserUi->pane()->setColourMode(on);
+    SettingsPane *pane = m_window->settingsPane();
+    pane->headerLabel(SettingsPane::ActionLabel0)->hide();
+    pane->headerLabel(SettingsPane::ActionLabel1)->hide();
+    // Ticked, the label of the saved place shows to be coloured; unticked it is back to where the
+    // window's state keeps it.
+    pane->headerLabel(SettingsPane::SaveGeometryLabel)
+        ->setVisible(on || !m_window->isMaximizedView());
+}
+
 // ---- the window's choices -------------------------------------------------------------------
 
 void Program::onTabReleased(MainWindow::Tab tab)
 {
+    // One pane of a window that is not maximized: colour setting ends.
+    const bool onePane = tab == MainWindow::SongListTab || tab == MainWindow::BrowserTab ||
+                         tab == MainWindow::SettingsTab;
+    QCheckBox *colourModeBox = m_appearanceUi->block()->colourModeBox();
+    if (onePane && !m_window->isMaximizedView() && colourModeBox->isChecked()) {
+        colourModeBox->setChecked(false);
+        onColourModeClicked(false);
+    }
     switch (tab) {
     case MainWindow::BrowserTab:
     case MainWindow::AllPanesTab:
@@ -456,6 +527,7 @@ void Program::onReset(MainWindow::ResetItem item)
 {
     switch (item) {
     case MainWindow::ResetColours:
+        m_appearance->resetScheme();
         break;
     case MainWindow::ResetSettings:
         resetLastRun();
@@ -486,6 +558,7 @@ void Program::resetLastRun()
 void Program::resetEverything()
 {
     // Clearing the song list also stops playback and resets the song labels.
+    m_appearance->resetScheme();
     resetLastRun();
     m_player->clearSongList();
     m_browser->registrations().clear();
@@ -502,6 +575,7 @@ void Program::saveLastRun()
 void Program::writeFilesAtExit()
 {
     saveLastRun();
+    m_appearance->saveScheme();
 }
 
 bool Program::closeRequested()

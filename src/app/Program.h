@@ -10,6 +10,8 @@
 
 namespace kaede {
 
+class Appearance;
+class AppearanceUi;
 class BookmarkFileSink;
 class Browser;
 class BrowserUi;
@@ -60,6 +62,8 @@ public:
     ExitTimer &exitTimer() { return *m_exitTimer; }
     Collections &collections() { return *m_collections; }
     CollectionsUi &collectionsUi() { return *m_collectionsUi; }
+    Appearance &appearance() { return *m_appearance; }
+    AppearanceUi &appearanceUi() { return *m_appearanceUi; }
 
     // "設定の初期化": the last-run values back to their defaults, shown and written; what the
     // option boxes drive follows them, as after a click.
@@ -96,6 +100,9 @@ private:
     void onTimeUp(ExitTimer::Action action);
     void endProgram();
     void buildCollections();
+    void buildAppearance();
+    void onColourModeClicked(bool on);
+    void onFontBarPressed(double xTwips);
     void connectWindow();
     void connectPlayerAndBrowser();
     void connectWebSearch();
@@ -122,6 +129,7 @@ private:
     std::unique_ptr<LogindPowerManager> m_logind;
     std::unique_ptr<SystemShutdown> m_systemShutdown;
     std::unique_ptr<Collections> m_collections;
+    std::unique_ptr<Appearance> m_appearance;
     // The window owns every widget and goes first, while the models its widgets show still exist.
     std::unique_ptr<MainWindow> m_window;
     ColourMode *m_colourMode = nullptr;
@@ -130,6 +138,7 @@ private:
     FolderViewUi *m_folderViewUi = nullptr;
     TrayUi *m_trayUi = nullptr;
     CollectionsUi *m_collectionsUi = nullptr;
+    AppearanceUi *m_appearanceUi = nullptr;
     bool m_shutDown = false;
     std::function<void()> m_programEnder;
 };

@@ -121,6 +121,7 @@ void PageHistory::reset(const QString &location, const QString &title)
     clearFrom(1);
     m_entries[1] = {location, title};
     m_current = 1;
+    setArrows(false, false);
 }
 
 void PageHistory::setArrows(bool back, bool forward)

@@ -57,7 +57,8 @@ public:
     void chooseBack(int item, const std::function<void(const QString &)> &navigate);
     void chooseForward(int item, const std::function<void(const QString &)> &navigate);
 
-    // Starts over from the page shown: it becomes entry 1 and the current one; the count stays.
+    // Starts over from the page shown: it becomes entry 1 and the current one, with both arrows
+    // off; the count stays.
     void reset(const QString &location, const QString &title);
 
 Q_SIGNALS:

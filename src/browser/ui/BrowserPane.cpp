@@ -26,6 +26,7 @@ constexpr int kAddressBoxSlot = 43;
 constexpr int kHomeLabelSlot = 45;
 constexpr int kAddLabelSlot = 47;
 constexpr int kReplaceLabelSlot = 49;
+constexpr int kArrowStripSlot = 84;
 constexpr int kBackArrowSlot = 92;
 constexpr int kForwardArrowSlot = 94;
 
@@ -152,14 +153,19 @@ void BrowserPane::buildAddressBox()
 
 void BrowserPane::buildLayout()
 {
-    auto *arrows = new QHBoxLayout;
+    m_arrowStrip = new QWidget(this);
+    m_arrowStrip->setObjectName(QStringLiteral("矢下ラベル"));
+    ColourMode::setBaseSlot(m_arrowStrip, kArrowStripSlot);
+    m_backArrow->setParent(m_arrowStrip);
+    m_forwardArrow->setParent(m_arrowStrip);
+    auto *arrows = new QHBoxLayout(m_arrowStrip);
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->addWidget(m_backArrow);
     arrows->addWidget(m_forwardArrow);
 
     auto *labels = new QVBoxLayout;
     labels->setContentsMargins(0, 0, 0, 0);
-    labels->addLayout(arrows);
+    labels->addWidget(m_arrowStrip);
     labels->addWidget(m_homeLabel, 1);
     labels->addWidget(m_addLabel, 2);
     labels->addWidget(m_replaceLabel, 2);
@@ -343,6 +349,15 @@ void BrowserPane::fitPictureIfShown()
 void BrowserPane::resetHistory()
 {
     m_controller->resetHistory();
+}
+
+void BrowserPane::setColourMode(bool on)
+{
+    if (!on)
+        m_controller->resetHistory();
+    const PageHistory &history = m_controller->history();
+    m_backArrow->setEnabled(on || history.backEnabled());
+    m_forwardArrow->setEnabled(on || history.forwardEnabled());
 }
 
 } // namespace kaede

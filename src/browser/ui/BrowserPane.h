@@ -59,11 +59,16 @@ public:
     // The pane's tab was chosen: a picture shown alone is fitted to the pane again.
     void fitPictureIfShown();
     void resetHistory();
+    // Colour setting reaches the arrows only while they are enabled: both are on while it is, and
+    // ending it starts the history over from the page shown, both arrows off.
+    void setColourMode(bool on);
 
     BrowserPaneMenus &menus() { return *m_menus; }
     ButtonLabel *homeLabel() const { return m_homeLabel; }
     ButtonLabel *backArrow() const { return m_backArrow; }
     ButtonLabel *forwardArrow() const { return m_forwardArrow; }
+    // The strip under the arrows, "矢下ラベル".
+    QWidget *arrowStrip() const { return m_arrowStrip; }
     ButtonLabel *addLabel() const { return m_addLabel; }
     ButtonLabel *replaceLabel() const { return m_replaceLabel; }
 
@@ -102,6 +107,7 @@ private:
     BrowserPaneMenus *m_menus = nullptr;
     ButtonLabel *m_backArrow = nullptr;
     ButtonLabel *m_forwardArrow = nullptr;
+    QWidget *m_arrowStrip = nullptr;
     ButtonLabel *m_homeLabel = nullptr;
     ButtonLabel *m_addLabel = nullptr;
     ButtonLabel *m_replaceLabel = nullptr;

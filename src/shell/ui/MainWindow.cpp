@@ -45,40 +45,6 @@ constexpr int kPaneSlots[PaneLayout::PaneCount] = {12, 84, 86};
 constexpr int kFirstWidth = 6395;
 constexpr int kFirstHeight = 5060;
 
-// The look of the default colour scheme: black window and panes, light text (grey while
-// disabled), dark grey option boxes and light tabs. A style sheet also reaches every window opened
-// over this one, so each rule names the window's own parts, its panes and tabs: dialogs keep their
-// own colours and message boxes the desktop's.
-QString defaultStyleSheet()
-{
-    const QStringList panes = {QStringLiteral("#Frame1_0"), QStringLiteral("#Frame1_1"),
-                               QStringLiteral("#Frame1_2")};
-    const auto inPanes = [&panes](const QString &selector) {
-        QStringList selectors;
-        for (const QString &pane : panes)
-            selectors.append(pane + u' ' + selector);
-        return selectors.join(QStringLiteral(", "));
-    };
-    const QString comma = QStringLiteral(", ");
-    const QString frames = panes.join(comma) + comma + inPanes(QStringLiteral("QGroupBox"));
-    const QString frameTitles = panes.join(QStringLiteral("::title, ")) +
-                                QStringLiteral("::title, ") +
-                                inPanes(QStringLiteral("QGroupBox::title"));
-    return QStringLiteral("#Form1 { background: black; }") + frames +
-           QStringLiteral(" { color: white; border: 1px solid #606060; margin-top: 9px;"
-                          " padding-top: 2px; }") +
-           frameTitles +
-           QStringLiteral(" { subcontrol-origin: margin; left: 8px; padding: 0 2px; }") +
-           inPanes(QStringLiteral("QLabel")) + QStringLiteral(" { color: white; }") +
-           inPanes(QStringLiteral("QLabel:disabled")) + QStringLiteral(" { color: #707070; }") +
-           inPanes(QStringLiteral("QCheckBox")) +
-           QStringLiteral(" { background: #333333; color: white; }") +
-           QStringLiteral("#Form1 > QLabel[role=\"tab\"] { background: #f0f0f0; color: black; }") +
-           inPanes(QStringLiteral("QListWidget")) + comma + inPanes(QStringLiteral("QLineEdit")) +
-           QStringLiteral(" { background: black; color: white; }"
-                          "#Picture1, #Picture2 { background: #404040; color: #00ff00; }");
-}
-
 // IPA P Gothic has the metrics of the proportional gothic the layout was drawn with, so captions
 // fit their labels; Noto Sans CJK is the fallback.
 QFont defaultFont()
@@ -98,8 +64,8 @@ MainWindow::MainWindow(LastRunFile::Values &lastRun, SettingsFolder &settings, P
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(commonTexts::programTitle());
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(defaultStyleSheet());
+    // The colours of the window and its elements are the colour scheme's, shown when the
+    // scheme is applied.
     setFont(defaultFont());
 
     buildPanes();
@@ -130,7 +96,6 @@ void MainWindow::buildTabs()
         auto *label = new ButtonLabel(QString::fromUtf16(place.caption), this);
         label->setObjectName(QStringLiteral("タブボタン_%1").arg(place.tab));
         label->setAlignment(Qt::AlignCenter);
-        label->setProperty("role", QStringLiteral("tab"));
         label->setPointSize(11.25);
         label->setPressSizes(14, 11);
         Twips::place(label, place.left, 0, place.width, 255);

@@ -65,6 +65,9 @@ public:
     TabMenus &tabMenus() { return *m_tabMenus; }
 
     bool isAllPanes() const { return m_allPanes; }
+    // Maximized, or in the all-panes view that takes the screen where no window manager
+    // maximizes.
+    bool isMaximizedView() const { return isMaximized() || m_allPanes; }
     bool isSwapped() const { return m_lastRun.swapped; }
     int currentTab() const { return m_currentTab; }
     // Which panes are visible, in pane order.
