@@ -223,6 +223,7 @@ void Program::connectWindow()
                      [this](MainWindow::ResetItem item) { onReset(item); });
     QObject::connect(window, &MainWindow::panesLaidOut, window, [this] {
         placeSongListControls();
+        placeBrowserControls();
         // Colours are set on the maximized window, where every element is in sight.
         m_appearanceUi->block()->colourModeBox()->setVisible(m_window->isMaximizedView());
     });
@@ -491,6 +492,25 @@ void Program::onColourModeClicked(bool on)
     // window's state keeps it.
     pane->headerLabel(SettingsPane::SaveGeometryLabel)
         ->setVisible(on || !m_window->isMaximizedView());
+}
+
+void Program::placeBrowserControls()
+{
+    BrowserPane *pane = m_browserUi ? m_browserUi->pane() : nullptr;
+    if (!pane || !pane->playerButtons())
+        return;
+    const QSize twips = m_window->sizeInTwips();
+    const PaneLayout::BrowserControls placed = PaneLayout::browserControls(
+        twips.width(), twips.height(), m_window->isAllPanes(), m_window->isSwapped(),
+        Twips::fromPixels(pane->playerButtons()->width()));
+    pane->setPlacedByWindow();
+    pane->setGeometry(m_window->pane(PaneLayout::BrowserPane)->rect());
+    Twips::place(pane->browserHost(), placed.browser);
+    Twips::place(pane->arrowStrip(), placed.arrowStrip);
+    Twips::place(pane->homeLabel(), placed.homeLabel);
+    Twips::place(pane->addLabel(), placed.addLabel);
+    Twips::place(pane->replaceLabel(), placed.replaceLabel);
+    Twips::place(pane->playerButtons(), placed.buttons);
 }
 
 // ---- the window's choices -------------------------------------------------------------------

@@ -113,6 +113,7 @@ private:
     void saveLastRun();
     void applyFontSize();
     void placeSongListControls();
+    void placeBrowserControls();
     void onTabReleased(MainWindow::Tab tab);
     void onReset(MainWindow::ResetItem item);
 

@@ -30,6 +30,26 @@ public:
         QRect title;   // 曲名ラベル
     };
 
+    // The controls of the browser pane, inside the pane, in twips: the browser on the left, the
+    // column of labels on its right (the arrows on their strip at the top, then the home label
+    // and the two tall labels that take drops), the player buttons under the browser.
+    struct BrowserControls {
+        QRect browser;      // IE1
+        QRect arrowStrip;   // 矢下ラベル, holding 矢印ラベル_0 and _1 side by side
+        QRect homeLabel;    // ホームラベル
+        QRect addLabel;     // 追加ラベル
+        QRect replaceLabel; // 書換ラベル
+        QRect buttons;      // Picture3_1
+    };
+
+    // The header labels of the settings pane, in the order of SettingsPane::HeaderLabel.
+    enum HeaderLabel { SwapLabel, ResetButton, ActionLabel0, ActionLabel1, SaveGeometryLabel };
+    static constexpr int kHeaderLabelCount = 5;
+    struct HeaderPlace {
+        bool visible;
+        int left;
+    };
+
     // The single-pane view: every pane stacked at one place, sized to the window.
     static Frames normal(int width, int height);
     // All three panes side by side; `swapped` puts the browser on the right.
@@ -37,6 +57,11 @@ public:
     // `design` holds the controls as built (their left edges, the button row's width).
     static SongListControls songListControls(int width, int height, bool allPanes, bool swapped,
                                              const SongListControls &design);
+    // `buttonsWidth` is the width of the row of player buttons.
+    static BrowserControls browserControls(int width, int height, bool allPanes, bool swapped,
+                                           int buttonsWidth);
+    // Where the header labels go on a maximized window and on a window that is not.
+    static HeaderPlace headerLabel(HeaderLabel label, bool maximized);
 };
 
 } // namespace kaede

@@ -501,6 +501,87 @@ private Q_SLOTS:
         QCOMPARE(again.program->appearanceUi().block()->fontBar()->lineEnd(), 1320.0 * 1500 / 1420);
     }
 
+    // The panes, the lists and the browser follow the window: every control of a pane lies
+    // inside it and apart from the others, at several sizes, alone and in both all-panes
+    // arrangements.
+    void thePanesFollowTheWindow_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(640, 480), QSize(850, 571), QSize(1280, 900)}) {
+            for (const char *view : {"song list", "browser"})
+                QTest::addRow("%s %dx%d", view, size.width(), size.height())
+                    << QString::fromUtf8(view) << size;
+        }
+        for (const QSize size : {QSize(1280, 960), QSize(1920, 1080)}) {
+            for (const char *view : {"all panes", "all panes swapped"})
+                QTest::addRow("%s %dx%d", view, size.width(), size.height())
+                    << QString::fromUtf8(view) << size;
+        }
+    }
+
+    void thePanesFollowTheWindow()
+    {
+        QFETCH(QString, view);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        Run run(dir.path());
+        if (view.startsWith("all panes")) {
+            run.window->setFixedSize(size);
+            run.window->applyAllPanesLayout();
+            if (view.endsWith("swapped"))
+                run.window->toggleSwap();
+        } else {
+            run.window->resize(size);
+            run.release(run.window->tab(view == "browser" ? MainWindow::BrowserTab
+                                                          : MainWindow::SongListTab));
+        }
+        QTRY_COMPARE(run.window->size(), size);
+        QStringList faults;
+        const auto check = [&](const QString &paneName, const QStringList &names) {
+            QWidget *pane = run.element(paneName);
+            if (!pane->isVisible())
+                return;
+            QVERIFY2(pane->geometry().bottom() < size.height() &&
+                         pane->geometry().right() < size.width(),
+                     qPrintable(paneName));
+            QList<QWidget *> controls;
+            for (const QString &name : names) {
+                QWidget *control = run.element(name);
+                QVERIFY2(control, qPrintable(name));
+                const QRect inPane(control->mapTo(pane, QPoint(0, 0)), control->size());
+                if (!pane->rect().contains(inPane) || control->width() <= 0 ||
+                    control->height() <= 0)
+                    faults << QStringLiteral("%1 at %2,%3 %4x%5 outside %6")
+                                  .arg(name)
+                                  .arg(inPane.x())
+                                  .arg(inPane.y())
+                                  .arg(inPane.width())
+                                  .arg(inPane.height())
+                                  .arg(paneName);
+                for (QWidget *other : controls) {
+                    const QRect otherInPane(other->mapTo(pane, QPoint(0, 0)), other->size());
+                    if (otherInPane.intersects(inPane))
+                        faults << name + " over " + other->objectName();
+                }
+                controls.append(control);
+            }
+        };
+        check("Frame1_0", {"List1", "Picture1", "Picture3_0", "曲名ラベル"});
+        check("Frame1_1",
+              {"IE1の枠", "矢下ラベル", "ホームラベル", "追加ラベル", "書換ラベル", "Picture3_1"});
+        if (view.startsWith("all panes")) {
+            const QRect settings = run.element("Frame1_2")->geometry();
+            for (const char *other : {"Frame1_0", "Frame1_1"}) {
+                if (run.element(other)->geometry().intersects(settings))
+                    faults << QString::fromUtf8(other) + " over the settings pane";
+            }
+            if (run.element("Frame1_0")->geometry().intersects(run.element("Frame1_1")->geometry()))
+                faults << "song list over browser";
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+    }
+
     // The list font dialog starts at the size of the window's first list; cancel changes
     // nothing, OK sizes both lists and the text box.
     void theListFontDialogSizesTheCollectionWindow()

@@ -160,31 +160,15 @@ void BrowserPane::buildLayout()
     m_forwardArrow->setParent(m_arrowStrip);
     auto *arrows = new QHBoxLayout(m_arrowStrip);
     arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
     arrows->addWidget(m_backArrow);
     arrows->addWidget(m_forwardArrow);
 
-    auto *labels = new QVBoxLayout;
-    labels->setContentsMargins(0, 0, 0, 0);
-    labels->addWidget(m_arrowStrip);
-    labels->addWidget(m_homeLabel, 1);
-    labels->addWidget(m_addLabel, 2);
-    labels->addWidget(m_replaceLabel, 2);
-
+    // The rest is placed by the layout of the main window, which knows the pane's size.
     m_browserHost = new QWidget(this);
+    m_browserHost->setObjectName(QStringLiteral("IE1の枠"));
     m_browserLayout = new QVBoxLayout(m_browserHost);
     m_browserLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto *page = new QVBoxLayout;
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(m_browserHost, 1);
-    m_playerButtonsLayout = new QVBoxLayout;
-    m_playerButtonsLayout->setContentsMargins(0, 0, 0, 0);
-    page->addLayout(m_playerButtonsLayout);
-
-    auto *pane = new QHBoxLayout(this);
-    pane->setContentsMargins(0, 0, 0, 0);
-    pane->addLayout(labels);
-    pane->addLayout(page, 1);
 }
 
 void BrowserPane::connectArrows()
@@ -286,6 +270,26 @@ void BrowserPane::ensureBrowser()
     Q_EMIT browserCreated(m_browser.get());
 }
 
+void BrowserPane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_placedByWindow)
+        return;
+    const int column = 2 * m_backArrow->sizeHint().width();
+    const int buttons = m_playerButtons ? m_playerButtons->height() : 0;
+    const int high = height() - buttons;
+    m_browserHost->setGeometry(0, 0, width() - column, high);
+    m_arrowStrip->setGeometry(width() - column, 0, column, m_backArrow->sizeHint().height());
+    const int labelsTop = m_arrowStrip->height();
+    const int part = (high - labelsTop) / 5;
+    m_homeLabel->setGeometry(width() - column, labelsTop, column, part);
+    m_addLabel->setGeometry(width() - column, labelsTop + part, column, 2 * part);
+    m_replaceLabel->setGeometry(width() - column, labelsTop + 3 * part, column,
+                                high - labelsTop - 3 * part);
+    if (m_playerButtons)
+        m_playerButtons->move(0, high);
+}
+
 void BrowserPane::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -304,7 +308,8 @@ void BrowserPane::setPlayerButtons(QWidget *row)
     if (!row)
         return;
     row->setObjectName(QStringLiteral("Picture3_1"));
-    m_playerButtonsLayout->addWidget(row);
+    row->setParent(this);
+    m_playerButtons = row;
     row->show();
 }
 

@@ -69,6 +69,13 @@ public:
     ButtonLabel *forwardArrow() const { return m_forwardArrow; }
     // The strip under the arrows, "矢下ラベル".
     QWidget *arrowStrip() const { return m_arrowStrip; }
+    // Where the browser "IE1" is shown, and the row of player buttons: placed with the labels by
+    // the layout of the main window.
+    QWidget *browserHost() const { return m_browserHost; }
+    QWidget *playerButtons() const { return m_playerButtons; }
+    // From now on the window's layout places them; until then, the pane shown on its own keeps
+    // the browser beside its column of labels.
+    void setPlacedByWindow() { m_placedByWindow = true; }
     ButtonLabel *addLabel() const { return m_addLabel; }
     ButtonLabel *replaceLabel() const { return m_replaceLabel; }
 
@@ -90,6 +97,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -115,7 +123,8 @@ private:
     QLineEdit *m_addressBox = nullptr;
     QWidget *m_browserHost = nullptr;
     QVBoxLayout *m_browserLayout = nullptr;
-    QVBoxLayout *m_playerButtonsLayout = nullptr;
+    QWidget *m_playerButtons = nullptr;
+    bool m_placedByWindow = false;
     LastRunFile::Values &m_lastRun;
 };
 

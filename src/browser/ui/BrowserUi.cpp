@@ -13,7 +13,6 @@
 #include "widgets/ButtonLabel.h"
 
 #include <QAction>
-#include <QVBoxLayout>
 
 namespace kaede {
 
@@ -113,9 +112,10 @@ void BrowserUi::endWaits()
 
 void BrowserUi::placeInto(QWidget *frame, QWidget *playerButtons)
 {
-    auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_pane);
+    // The pane covers its frame, title and all, so that places in the pane are places in the
+    // frame; the window's layout keeps it so.
+    m_pane->setParent(frame);
+    m_pane->setGeometry(frame->rect());
     m_pane->setPlayerButtons(playerButtons);
 }
 

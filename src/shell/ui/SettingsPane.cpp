@@ -1,5 +1,6 @@
 #include "shell/ui/SettingsPane.h"
 
+#include "shell/PaneLayout.h"
 #include "shell/ShellTexts.h"
 #include "widgets/ButtonLabel.h"
 #include "widgets/ColourMode.h"
@@ -156,18 +157,10 @@ void SettingsPane::placeSubFrames()
 
 void SettingsPane::placeHeaderLabels(bool maximized)
 {
-    struct Place {
-        bool visible;
-        int left;
-    };
-    const Place places[2][HeaderLabelCount] = {
-        // not maximized
-        {{false, 240}, {true, 2880}, {false, 240}, {false, 960}, {true, 1800}},
-        // maximized: "初期化" leaves room for the whole caption of the swap label
-        {{true, 240}, {true, 2580}, {false, 3120}, {false, 3840}, {false, 4680}},
-    };
+    static_assert(HeaderLabelCount == PaneLayout::kHeaderLabelCount);
     for (int i = 0; i < HeaderLabelCount; ++i) {
-        const Place &place = places[maximized ? 1 : 0][i];
+        const PaneLayout::HeaderPlace place =
+            PaneLayout::headerLabel(PaneLayout::HeaderLabel(i), maximized);
         const QRect pixels = m_header[i]->geometry();
         m_header[i]->move(Twips::toPixels(place.left), pixels.top());
         m_header[i]->setVisible(place.visible);
