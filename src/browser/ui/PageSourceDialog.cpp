@@ -2,6 +2,7 @@
 
 #include "browser/BrowserComponent.h"
 #include "browser/PageSourceDialogSize.h"
+#include "browser/PageSourceFormLayout.h"
 #include "browser/RegistrationList.h"
 #include "browser/RegistrationTexts.h"
 #include "browser/ui/EmbedSettingsDialog.h"
@@ -23,16 +24,6 @@ using namespace DialogPieces;
 namespace {
 constexpr qreal kPressedSize = 15;
 constexpr qreal kReleasedSize = 11;
-constexpr int kMargin = 120;
-constexpr int kBoxHeight = 300;
-constexpr int kBoxStep = 360;
-// Widths of the labels used as buttons, in twips.
-constexpr int kTryItWidth = 1300;
-// OK, キャンセル and 初期設定 share one width, so each sits a fixed gap left of the one before.
-constexpr int kButtonWidth = 1200;
-constexpr int kDetailsWidth = 2700;
-constexpr int kFolderViewWidth = 1900;
-constexpr int kCheckHeight = 300;
 } // namespace
 
 PageSourceDialog::PageSourceDialog(LastRunFile &lastRun, EmbedSettings &embed,
@@ -213,40 +204,20 @@ void PageSourceDialog::openFolderViewSettings()
 void PageSourceDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    const int fw = Twips::fromPixels(width());
-    const int fh = Twips::fromPixels(height());
-    const int previewWidth = fw - 3915;
-    const int previewHeight = fh - 1920;
-    placeTwips(m_previewWidget, kMargin, kMargin, previewWidth, previewHeight);
-
-    const int checkTop = kMargin + previewHeight + 100;
-    const int tryItLeft = previewWidth - kTryItWidth + 100;
-    placeTwips(m_hideScrollBars, kMargin, checkTop, tryItLeft - 100 - kMargin, kCheckHeight);
-    placeTwips(m_tryIt, tryItLeft, checkTop, kTryItWidth, kCheckHeight + 60);
-    // The players' box has a long caption: the folder view label keeps to the right edge, under
-    // the boxes, and leaves it the width of the window.
-    const int playersTop = checkTop + kCheckHeight + 100;
-    const int folderViewLeft = fw - kFolderViewWidth - 300;
-    placeTwips(m_playersOn, kMargin, playersTop, folderViewLeft - 100 - kMargin, kCheckHeight);
-    placeTwips(m_folderView, folderViewLeft, playersTop, kFolderViewWidth, kCheckHeight + 60);
-
-    const int buttonsTop = playersTop + kCheckHeight + 100;
-    const int okLeft = fw - kButtonWidth - 300;
-    const int cancelLeft = okLeft - kButtonWidth - 300;
-    const int defaultsLeft = cancelLeft - kButtonWidth - 200;
-    placeTwips(m_playerDetails, kMargin, buttonsTop, kDetailsWidth, kCheckHeight + 60);
-    placeTwips(m_ok, okLeft, buttonsTop, kButtonWidth, kCheckHeight + 60);
-    placeTwips(m_cancel, cancelLeft, buttonsTop, kButtonWidth, kCheckHeight + 60);
-    placeTwips(m_defaults, defaultsLeft, buttonsTop, kButtonWidth, kCheckHeight + 60);
-
-    const int boxLeft = kMargin + previewWidth + 200;
-    const int boxWidth = fw - boxLeft - 300;
-    for (int i = 0; i < m_boxes.size(); ++i) {
-        // The generated list sits between the header boxes (0-3) and the footer boxes (4-7).
-        const int slot = i < 4 ? i : i + 1;
-        placeTwips(m_boxes.at(i), boxLeft, kMargin + slot * kBoxStep, boxWidth, kBoxHeight);
-    }
-    placeTwips(m_listMark, boxLeft + 200, kMargin + 4 * kBoxStep, boxWidth - 200, kBoxHeight);
+    const PageSourceFormLayout::Places places =
+        PageSourceFormLayout::places(Twips::fromPixels(width()), Twips::fromPixels(height()));
+    Twips::place(m_previewWidget, places.preview);
+    Twips::place(m_hideScrollBars, places.hideScrollBars);
+    Twips::place(m_tryIt, places.tryIt);
+    Twips::place(m_playersOn, places.playersOn);
+    Twips::place(m_folderView, places.folderView);
+    Twips::place(m_playerDetails, places.playerDetails);
+    Twips::place(m_ok, places.ok);
+    Twips::place(m_cancel, places.cancel);
+    Twips::place(m_defaults, places.defaults);
+    for (int i = 0; i < m_boxes.size() && i < places.boxes.size(); ++i)
+        Twips::place(m_boxes.at(i), places.boxes.at(i));
+    Twips::place(m_listMark, places.listMark);
 }
 
 } // namespace kaede
