@@ -224,6 +224,8 @@ void Program::connectWindow()
     QObject::connect(window, &MainWindow::panesLaidOut, window, [this] {
         placeSongListControls();
         placeBrowserControls();
+        // A picture shown alone fits the pane's new size.
+        m_browserUi->pane()->fitPictureIfShown();
         // Colours are set on the maximized window, where every element is in sight.
         m_appearanceUi->block()->colourModeBox()->setVisible(m_window->isMaximizedView());
     });

@@ -133,9 +133,4 @@ void ColourSchemeView::showScheme()
         colour(element, desktop);
 }
 
-QColor ColourSchemeView::shownColour(const QWidget *element, Property property)
-{
-    return element->palette().color(roleOf(element, property));
-}
-
 } // namespace kaede

@@ -26,8 +26,6 @@ public:
     // Every element from the scheme as it is now.
     void showScheme();
 
-    // The colour a slot's property has on an element, read back from the element.
-    static QColor shownColour(const QWidget *element, ColourSlotTable::Property property);
     // What the scheme's desktop colours are taken from.
     static QPalette desktopPalette();
 
