@@ -15,6 +15,7 @@
 #include "browser/ui/RegistrationDialogs.h"
 #include "collections/Collections.h"
 #include "collections/ui/CollectionsUi.h"
+#include "collections/ui/SongCollectionWindow.h"
 #include "folderview/FolderViewTable.h"
 #include "folderview/ui/FolderViewUi.h"
 #include "platform/Clock.h"
@@ -361,6 +362,10 @@ void Program::connectCollections()
 {
     MainWindow *window = m_window.get();
     CollectionsUi *ui = m_collectionsUi;
+    // The bookmark collection window comes later; the song-list collection window is the one.
+    QObject::connect(ui, &CollectionsUi::listFontRequested, m_appearanceUi, [this] {
+        m_appearanceUi->openListFontDialogLater(m_collectionsUi->songWindow(), nullptr);
+    });
     QObject::connect(&m_collections->tabCaption(), &CollectionTabCaption::captionChanged, window,
                      [window](const QString &caption) {
                          window->tab(MainWindow::CollectionTab)->setText(caption);

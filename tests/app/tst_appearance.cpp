@@ -13,6 +13,8 @@
 #include "appearance/ui/ListFontDialog.h"
 #include "browser/ui/BrowserPane.h"
 #include "browser/ui/BrowserUi.h"
+#include "collections/ui/CollectionsUi.h"
+#include "collections/ui/SongCollectionWindow.h"
 #include "player/ui/PlayerUi.h"
 #include "player/ui/SongListBox.h"
 #include "settings/SettingsFolder.h"
@@ -580,6 +582,26 @@ private Q_SLOTS:
                 faults << "song list over browser";
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+    }
+
+    // "フォント設定" of the song-list collection window opens the list font dialog over it.
+    void theCollectionWindowOpensTheListFontDialog()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        run.release(run.window->tab(MainWindow::CollectionTab));
+        QWidget *songs = nullptr;
+        QTRY_VERIFY((songs = run.program->collectionsUi().songWindow()) != nullptr);
+        QTRY_VERIFY(songs->isVisible());
+        QAction *font = songs->findChild<QAction *>("フォント設定");
+        QVERIFY(font && font->isEnabled());
+        QString opened;
+        whenModalOpens(this, [&](QWidget *dialog) {
+            opened = dialog->objectName();
+            dialog->close();
+        });
+        font->trigger();
+        QTRY_COMPARE(opened, "Fリストフォント");
     }
 
     // The list font dialog starts at the size of the window's first list; cancel changes

@@ -49,6 +49,8 @@ void CollectionsUi::openSongCollection()
     m_songWindow = new SongCollectionWindow(m_collections, m_mainWindow);
     connect(m_songWindow, &SongCollectionWindow::songListPaneRequested, this,
             &CollectionsUi::songListPaneRequested);
+    connect(m_songWindow, &SongCollectionWindow::fontSettingsRequested, this,
+            &CollectionsUi::listFontRequested);
     m_songWindow->open();
 }
 

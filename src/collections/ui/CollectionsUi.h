@@ -39,6 +39,8 @@ public:
 Q_SIGNALS:
     // A saved list became the current song list: the song list pane is to be seen.
     void songListPaneRequested();
+    // "フォント設定" of a collection window.
+    void listFontRequested();
 
 private:
     void openSongCollection();

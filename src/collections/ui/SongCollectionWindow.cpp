@@ -94,9 +94,8 @@ void SongCollectionWindow::buildMenus()
 
     m_formMenu = new QMenu(texts::formMenuCaption(), this);
     m_formMenu->setObjectName(QStringLiteral("フォームメニュー"));
-    // The font window comes with the font settings; until then the item cannot be chosen.
-    addItem(m_formMenu, QStringLiteral("フォント設定"), texts::fontSettingsItem(), [] {
-    })->setEnabled(false);
+    addItem(m_formMenu, QStringLiteral("フォント設定"), texts::fontSettingsItem(),
+            [this] { Q_EMIT fontSettingsRequested(); });
 
     m_songMenu = new QMenu(texts::songMenuCaption(), this);
     m_songMenu->setObjectName(QStringLiteral("メニュー2"));

@@ -33,6 +33,8 @@ public:
 
 Q_SIGNALS:
     void songListPaneRequested();
+    // "フォント設定": the size of the lists' font is to be chosen.
+    void fontSettingsRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
