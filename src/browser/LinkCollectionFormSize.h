@@ -11,8 +11,8 @@ struct LinkCollectionFormSize {
     int height = 0;
     int width = 0;
 
-    // A new file first takes the window's size as it is (`current`); a value that is not a
-    // positive number keeps the current one.
+    // As WindowSizeFile reads and writes it; a new file first takes the window's size as it is
+    // (`current`).
     static LinkCollectionFormSize load(SettingsFolder &settings, const QSize &currentTwips);
     bool save(SettingsFolder &settings) const;
     QSize toSize() const { return {width, height}; }

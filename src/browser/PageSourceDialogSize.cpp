@@ -1,40 +1,22 @@
 #include "browser/PageSourceDialogSize.h"
 
 #include "browser/RegistrationTexts.h"
-#include "settings/LastRunFile.h"
-#include "settings/SettingsFolder.h"
+#include "settings/WindowSizeFile.h"
 
 namespace kaede {
 
-namespace {
-
-void readSize(const QString &text, int *value)
-{
-    int number = 0;
-    if (SettingsText::toWholeNumber(text, &number) && number > 0)
-        *value = number;
-}
-
-} // namespace
-
 PageSourceDialogSize PageSourceDialogSize::load(SettingsFolder &settings)
 {
-    const LineFile file = settings.load(browserTexts::registration::pageSourceSizeFile());
-    PageSourceDialogSize size;
-    if (file.isNew()) {
-        size.save(settings);
-        return size;
-    }
-    readSize(file.cell(0), &size.height);
-    readSize(file.cell(1), &size.width);
-    return size;
+    const WindowSizeFile size =
+        WindowSizeFile::load(settings, browserTexts::registration::pageSourceSizeFile(),
+                             {kDefaultHeight, kDefaultWidth});
+    return {size.height, size.width};
 }
 
 bool PageSourceDialogSize::save(SettingsFolder &settings) const
 {
-    LineFile file;
-    file.setContent({QString::number(height), QString::number(width)});
-    return settings.save(browserTexts::registration::pageSourceSizeFile(), file);
+    return WindowSizeFile{height, width}.save(settings,
+                                              browserTexts::registration::pageSourceSizeFile());
 }
 
 } // namespace kaede

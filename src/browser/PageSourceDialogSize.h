@@ -12,8 +12,7 @@ struct PageSourceDialogSize {
     int height = kDefaultHeight;
     int width = kDefaultWidth;
 
-    // A new file gets the defaults, written at once; a value that is not a positive number keeps
-    // its default.
+    // As WindowSizeFile reads and writes it, with these defaults.
     static PageSourceDialogSize load(SettingsFolder &settings);
     bool save(SettingsFolder &settings) const;
 };

@@ -12,8 +12,7 @@ struct FolderViewWindowSize {
     int height = kDefaultHeight;
     int width = kDefaultWidth;
 
-    // A new file gets the defaults, written at once; a value that is not a positive number keeps
-    // its default.
+    // As WindowSizeFile reads and writes it, with these defaults.
     static FolderViewWindowSize load(SettingsFolder &settings);
     bool save(SettingsFolder &settings) const;
 };

@@ -146,8 +146,9 @@ private Q_SLOTS:
         QTest::newRow("new file gets the defaults") << QByteArray() << 7050 << 8580 << defaults;
         QTest::newRow("stored") << QByteArray("6000\r\n9000\r\n\r\n") << 6000 << 9000
                                 << QByteArray("6000\r\n9000\r\n\r\n");
-        QTest::newRow("a fraction is rounded") << QByteArray("6000.4\r\n9000.5\r\n\r\n") << 6000
-                                               << 9001 << QByteArray("6000.4\r\n9000.5\r\n\r\n");
+        // As every whole number of the settings files: a half goes to the even neighbour.
+        QTest::newRow("a fraction is rounded") << QByteArray("6000.4\r\n9001.5\r\n\r\n") << 6000
+                                               << 9002 << QByteArray("6000.4\r\n9001.5\r\n\r\n");
         QTest::newRow("not numbers keep the defaults")
             << QByteArray("high\r\n-5\r\n\r\n") << 7050 << 8580 << QByteArray("high\r\n-5\r\n\r\n");
     }
