@@ -2,11 +2,11 @@
 
 #include "collections/CollectionsTexts.h"
 #include "collections/CurrentSongList.h"
-#include "collections/SearchHistory.h"
 #include "collections/SongCollection.h"
 #include "platform/NameSortDirection.h"
 #include "platform/PathNames.h"
 #include "platform/Services.h"
+#include "settings/SearchHistory.h"
 
 #include <algorithm>
 

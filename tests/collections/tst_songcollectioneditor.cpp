@@ -1,8 +1,8 @@
 #include "CollectionsFixture.h"
-#include "collections/SearchHistory.h"
 #include "collections/SongCollectionEditor.h"
 #include "platform/NameSortDirection.h"
 #include "player/PlaybackController.h"
+#include "settings/SearchHistory.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -62,7 +62,7 @@ private Q_SLOTS:
         FolderSearchHistory history(*m_settings);
         history.load();
         QCOMPARE(history.entries(), (QStringList{".mp3", "/m/曲"}));
-        QCOMPARE(history.text(), QString());
+        QCOMPARE(history.text(), QString(".mp3"));
     }
 
     void records_data()
@@ -87,7 +87,7 @@ private Q_SLOTS:
         writeHistory(before);
         FolderSearchHistory history(*m_settings);
         history.load();
-        history.record(text);
+        history.add(text);
         QCOMPARE(history.entries(), entries);
         QCOMPARE(history.text(), text);
         FolderSearchHistory again(*m_settings);
@@ -100,10 +100,10 @@ private Q_SLOTS:
         FolderSearchHistory history(*m_settings);
         history.load();
         for (int i = 1; i <= 250; ++i)
-            history.record(QStringLiteral("s%1").arg(i));
+            history.add(QStringLiteral("s%1").arg(i));
         FolderSearchHistory again(*m_settings);
         again.load();
-        QCOMPARE(again.entries().size(), FolderSearchHistory::kLimit);
+        QCOMPARE(again.entries().size(), FolderSearchHistory::kMaxEntries);
         QCOMPARE(again.entries().first(), QStringLiteral("s250"));
         QCOMPARE(again.entries().last(), QStringLiteral("s51"));
     }

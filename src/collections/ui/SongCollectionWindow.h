@@ -1,8 +1,8 @@
 #pragma once
 
-#include "collections/SearchHistory.h"
 #include "collections/SongCollectionEditor.h"
 #include "collections/ui/CollectionWindow.h"
+#include "settings/SearchHistory.h"
 
 #include <QTimer>
 

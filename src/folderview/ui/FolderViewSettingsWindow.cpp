@@ -289,7 +289,7 @@ void FolderViewSettingsWindow::search()
         m_rules->setCurrentRow(*row, QItemSelectionModel::ClearAndSelect);
         m_rules->scrollToItem(m_rules->item(*row));
     }
-    m_editor.history().record(text);
+    m_editor.history().add(text);
     showHistory();
 }
 

@@ -7,10 +7,11 @@ namespace kaede {
 
 class SettingsFolder;
 
-// The texts searched before in a collection window's search box: most recent first, each once,
-// kept in a file of one quoted text a line ("検索履歴のリスト.txt", "栞検索履歴.txt"). The box's
-// own text is part of the state, because the file is written from it: the box's text first, then
-// the entries that differ from it, at most 200 in all.
+// The texts searched before in a search box of the collection windows or of the folder display
+// settings: most recent first, each once, kept in a file of one quoted text a line
+// ("検索履歴のリスト.txt", "栞検索履歴.txt", "FHS履歴のリスト.txt"). The box's own text is part of
+// the state, because the file is written from it: the box's text first, then the entries that
+// differ from it, at most 200 in all.
 class SearchHistory {
 public:
     static constexpr int kMaxEntries = 200;

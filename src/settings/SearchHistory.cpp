@@ -1,4 +1,4 @@
-#include "collections/SearchHistory.h"
+#include "settings/SearchHistory.h"
 
 #include "settings/QuotedLineFile.h"
 #include "settings/SettingsFolder.h"

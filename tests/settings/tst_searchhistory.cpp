@@ -1,6 +1,5 @@
-#include "collections/CollectionsTexts.h"
-#include "collections/SearchHistory.h"
 #include "settings/QuotedLineFile.h"
+#include "settings/SearchHistory.h"
 #include "settings/SettingsFolder.h"
 #include "support/TestFiles.h"
 
@@ -9,16 +8,18 @@
 #include <QTest>
 
 using namespace kaede;
-namespace texts = kaede::collectionsTexts;
 
 namespace {
+
+// Any history file: the collection windows and the folder display settings each have one.
+const QString kFile = QStringLiteral("検索履歴のリスト.txt");
 
 struct Fixture {
     QTemporaryDir dir;
     SettingsFolder settings{dir.path(), dir.path()};
-    SearchHistory history{settings, texts::songSearchHistoryFile()};
+    SearchHistory history{settings, kFile};
 
-    QString filePath() const { return settings.filePath(texts::songSearchHistoryFile()); }
+    QString filePath() const { return settings.filePath(kFile); }
     QStringList fileEntries() const
     {
         return QuotedLineFile::fromBytes(test::readBytes(filePath()));
