@@ -160,6 +160,18 @@ inline QString timerSettingsItem()
 {
     return QStringLiteral("タイマー設定");
 }
+inline QString allPanesTabMenuCaption()
+{
+    return QStringLiteral("全部");
+}
+inline QString songListOnlyMaximizedItem()
+{
+    return QStringLiteral("曲リストのみで最大化");
+}
+inline QString browserOnlyMaximizedItem()
+{
+    return QStringLiteral("ブラウザのみで最大化");
+}
 
 inline QString songSampleText()
 {

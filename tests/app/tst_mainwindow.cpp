@@ -22,6 +22,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/SettingsPane.h"
+#include "shell/ui/TabMenus.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "widgets/ButtonLabel.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -391,6 +393,26 @@ private Q_SLOTS:
         run.release(run.window->tab(MainWindow::AllPanesTab));
         QTRY_VERIFY(run.window->geometry() != before);
         run.release(run.window->tab(MainWindow::SongListTab));
+        QTRY_COMPARE(run.window->geometry(), before);
+    }
+
+    void oneOfThePanesMaximizedFromTheAllPanesTabMenu()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        const QRect before = run.window->geometry();
+        QTest::mousePress(run.window->tab(MainWindow::AllPanesTab), Qt::RightButton);
+        QMenu *menu = run.window->tabMenus().allPanesTabMenu();
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        menu->actions().at(1)->trigger(); // "ブラウザのみで最大化"
+        QCOMPARE(run.window->paneVisibility(), (QList<bool>{false, true, false}));
+        QVERIFY(!run.window->isAllPanes());
+        QTRY_COMPARE(run.window->geometry().size(),
+                     run.window->screen()->availableGeometry().size());
+        menu->actions().at(0)->trigger(); // "曲リストのみで最大化"
+        QCOMPARE(run.window->paneVisibility(), (QList<bool>{true, false, false}));
+        run.release(run.window->tab(MainWindow::SettingsTab));
         QTRY_COMPARE(run.window->geometry(), before);
     }
 

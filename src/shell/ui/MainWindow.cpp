@@ -72,6 +72,10 @@ MainWindow::MainWindow(LastRunFile::Values &lastRun, SettingsFolder &settings, P
     buildTabs();
     buildResetMenu();
     m_tabMenus = new TabMenus(this);
+    connect(m_tabMenus, &TabMenus::songListOnlyMaximizedChosen, this,
+            [this] { showPaneMaximized(PaneLayout::SongListPane); });
+    connect(m_tabMenus, &TabMenus::browserOnlyMaximizedChosen, this,
+            [this] { showPaneMaximized(PaneLayout::BrowserPane); });
     connectSettingsPane();
 }
 
@@ -112,6 +116,8 @@ void MainWindow::buildTabs()
                 m_tabMenus->searchTabMenu()->popup(QCursor::pos());
             else if (tab == SettingsTab)
                 m_tabMenus->settingsTabMenu()->popup(QCursor::pos());
+            else if (tab == AllPanesTab)
+                m_tabMenus->allPanesTabMenu()->popup(QCursor::pos());
             Q_EMIT tabRightPressed(tab);
         });
         m_tabs[place.tab] = label;
@@ -300,10 +306,30 @@ void MainWindow::setPaneVisibility(bool songList, bool browser, bool settings)
 
 void MainWindow::showSinglePane(PaneLayout::Pane pane)
 {
-    if (isMaximized() || m_allPanes)
+    if (isMaximized() || m_allPanes || m_geometryBeforeMaximizing)
         applyNormalLayout();
     setPaneVisibility(pane == PaneLayout::SongListPane, pane == PaneLayout::BrowserPane,
                       pane == PaneLayout::SettingsPane);
+}
+
+void MainWindow::showPaneMaximized(PaneLayout::Pane pane)
+{
+    m_allPanes = false;
+    maximize();
+    setPaneVisibility(pane == PaneLayout::SongListPane, pane == PaneLayout::BrowserPane,
+                      pane == PaneLayout::SettingsPane);
+    m_settingsPane->headerLabel(SettingsPane::SwapLabel)->hide();
+    applyFitGeometry();
+}
+
+void MainWindow::maximize()
+{
+    if (!m_geometryBeforeMaximizing && !isMaximized())
+        m_geometryBeforeMaximizing = geometry();
+    showMaximized();
+    // Without a window manager nothing answers the maximize request: take the screen ourselves.
+    if (screen() && size() != screen()->availableGeometry().size() && !isFullScreen())
+        setGeometry(screen()->availableGeometry());
 }
 
 void MainWindow::showBrowserPaneUnlessShown()
@@ -345,9 +371,9 @@ void MainWindow::applyNormalLayout()
     if (isMaximized())
         showNormal();
     // The window takes the screen itself where no window manager maximizes it; it gives it back.
-    if (m_geometryBeforeAllPanes) {
-        setGeometry(*m_geometryBeforeAllPanes);
-        m_geometryBeforeAllPanes.reset();
+    if (m_geometryBeforeMaximizing) {
+        setGeometry(*m_geometryBeforeMaximizing);
+        m_geometryBeforeMaximizing.reset();
     }
     m_settingsPane->placeSubFrames();
     m_settingsPane->headerLabel(SettingsPane::SwapLabel)->hide();
@@ -356,13 +382,8 @@ void MainWindow::applyNormalLayout()
 
 void MainWindow::applyAllPanesLayout()
 {
-    if (!m_allPanes && !isMaximized())
-        m_geometryBeforeAllPanes = geometry();
     m_allPanes = true;
-    showMaximized();
-    // Without a window manager nothing answers the maximize request: take the screen ourselves.
-    if (screen() && size() != screen()->availableGeometry().size() && !isFullScreen())
-        setGeometry(screen()->availableGeometry());
+    maximize();
     setPaneVisibility(true, true, true);
     m_settingsPane->placeSubFrames();
     applyFitGeometry();

@@ -87,6 +87,8 @@ public:
 
     // --- Panes and layout.
     void showSinglePane(PaneLayout::Pane pane);
+    // "曲リストのみで最大化", "ブラウザのみで最大化": that pane alone in the maximized window.
+    void showPaneMaximized(PaneLayout::Pane pane);
     // The browser pane alone, unless it is shown already (alone or with the others).
     void showBrowserPaneUnlessShown();
     void applyNormalLayout();
@@ -133,6 +135,7 @@ private:
     void onOptionClicked(OptionGroups::Box box, bool nowChecked);
     void onTabReleased();
     void applyFitGeometry();
+    void maximize();
     void setPaneVisibility(bool songList, bool browser, bool settings);
     void placeSettingsPaneForTab();
     void showPaneOfCurrentView();
@@ -157,7 +160,8 @@ private:
     bool m_allPanes = false;
     bool m_paneVisible[PaneLayout::PaneCount] = {true, false, false};
     // The window's place before the all-panes view took the screen.
-    std::optional<QRect> m_geometryBeforeAllPanes;
+    // Where a window that took the screen itself goes back to.
+    std::optional<QRect> m_geometryBeforeMaximizing;
 };
 
 } // namespace kaede

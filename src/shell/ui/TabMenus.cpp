@@ -10,7 +10,8 @@ TabMenus::TabMenus(QWidget *parent)
     : QObject(parent), m_songListTab(new QMenu(shellTexts::songListTabMenuCaption(), parent)),
       m_browserTab(new QMenu(shellTexts::browserTabMenuCaption(), parent)),
       m_searchTab(new QMenu(shellTexts::searchTabMenuCaption(), parent)),
-      m_settingsTab(new QMenu(shellTexts::settingsTabMenuCaption(), parent))
+      m_settingsTab(new QMenu(shellTexts::settingsTabMenuCaption(), parent)),
+      m_allPanesTab(new QMenu(shellTexts::allPanesTabMenuCaption(), parent))
 {
     m_songListTab->setObjectName(QStringLiteral("リストタブ"));
     m_songListTab->addAction(shellTexts::saveSongListItem(), this, &TabMenus::saveSongListChosen);
@@ -46,6 +47,12 @@ TabMenus::TabMenus(QWidget *parent)
 
     m_settingsTab->setObjectName(QStringLiteral("設定ボタン"));
     m_settingsTab->addAction(shellTexts::timerSettingsItem(), this, &TabMenus::timerSettingsChosen);
+
+    m_allPanesTab->setObjectName(QStringLiteral("全部"));
+    m_allPanesTab->addAction(shellTexts::songListOnlyMaximizedItem(), this,
+                             &TabMenus::songListOnlyMaximizedChosen);
+    m_allPanesTab->addAction(shellTexts::browserOnlyMaximizedItem(), this,
+                             &TabMenus::browserOnlyMaximizedChosen);
 }
 
 } // namespace kaede
