@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "appearance/AppearanceTexts.h"
 #include "player/FakeMediaDevice.h"
 #include "player/PlaybackController.h"
 #include "player/Player.h"
@@ -181,6 +182,8 @@ void TestTrayWiring::endWritesTheFilesAndAsksNothing()
     run.clock.advance(PlaybackController::kPollIntervalMs);
     QVERIFY(run.program->tray().sendToTray());
     run.window->hide();
+    const QString colours = run.settings.filePath(appearanceTexts::schemeFile());
+    QVERIFY(QFile::remove(colours));
 
     run.item(Tray::End)->trigger();
     QTRY_COMPARE(run.ends, 1);
@@ -197,6 +200,8 @@ void TestTrayWiring::endWritesTheFilesAndAsksNothing()
     QCOMPARE(lines.at(13), "True");
     QCOMPARE(lines.at(14), "2");
     QCOMPARE(lines.at(15), "42");
+    // The colour scheme is written too, every slot.
+    QCOMPARE(LineFile::fromBytes(test::readBytes(colours)).content().size(), 110);
     // Closing the window afterwards writes nothing more.
     test::writeBytes(run.settings.filePath(LastRunFile::fileName()), "kept");
     run.window->close();
