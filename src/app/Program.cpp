@@ -7,7 +7,6 @@
 #include "appearance/ui/ColourFontBlock.h"
 #include "appearance/ui/ColourSchemeView.h"
 #include "appearance/ui/FontSizeBarWidget.h"
-#include "browser/BookmarkFileSink.h"
 #include "browser/Browser.h"
 #include "browser/RegistrationTexts.h"
 #include "browser/ui/BrowserPane.h"
@@ -144,8 +143,6 @@ void Program::buildBrowser(Clock &clock)
     m_browser = std::make_unique<Browser>(m_settings, m_lastRun.values(), m_services);
     m_browserUi =
         new BrowserUi(*m_browser, m_lastRun, m_settings, m_services, clock, m_window.get());
-    m_bookmarkSink = std::make_unique<BookmarkFileSink>(m_settings);
-    m_browserUi->setBookmarkListSink(m_bookmarkSink.get());
     BrowserPane *pane = m_browserUi->pane();
     // The row places its buttons itself: the pane's layout must keep its size.
     PlayerButtonsRow *row = m_playerUi->createButtonsRow(1, pane);
@@ -191,8 +188,9 @@ void Program::buildTray(Clock &clock, PowerManager *power)
 
 void Program::buildCollections()
 {
-    m_collections =
-        std::make_unique<Collections>(m_settings, m_services, *m_player, m_lastRun.values());
+    m_collections = std::make_unique<Collections>(m_settings, m_services, *m_player,
+                                                  m_browser->registrations(), m_lastRun.values());
+    m_browserUi->pane()->controller().setBookmarkSource(m_collections.get());
     m_collectionsUi = new CollectionsUi(*m_collections, m_window.get());
 }
 
