@@ -107,6 +107,7 @@ private:
     void connectWebSearch();
     void connectTabMenus();
     void connectCollections();
+    void connectBookmarks();
     bool loadLastRun();
     void readCollectionOnceShown();
     void saveLastRun();
