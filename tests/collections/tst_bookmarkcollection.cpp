@@ -87,9 +87,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("title");
-        QTest::newRow("cp932") << "https://例え.jp/a?b=1&c=2" << "楓の <b>ページ</b>";
+        QTest::newRow("cp932") << "https://例え.jp/a?b=1&c=2"
+                               << "楓の <b>ページ</b>";
         // Text cp932 cannot hold turns the whole file into UTF-8 with a byte-order mark.
-        QTest::newRow("outside cp932") << "/home/Café/Björk 한국 🎵" << "é \"quoted\"";
+        QTest::newRow("outside cp932") << "/home/Café/Björk 한국 🎵"
+                                       << "é \"quoted\"";
     }
     void fileWrittenByTheProgramReadsBackByteForByte()
     {
@@ -154,8 +156,8 @@ private Q_SLOTS:
         QCOMPARE(f.bookmarks().appendEntries(0, entries({"x"})),
                  BookmarkCollection::AppendResult::Appended);
         QCOMPARE(f.bookmarks().line(0), lineText("created", entryText("http://x/x", "x"), "c"));
-        QCOMPARE(f.fileBytes(), test::settingsBytes({f.bookmarks().line(0),
-                                                     lineText("emptied", QString(), "c")}));
+        QCOMPARE(f.fileBytes(),
+                 test::settingsBytes({f.bookmarks().line(0), lineText("emptied", QString(), "c")}));
     }
 
     void readsBookmarksByTheEntryRule_data()
@@ -165,8 +167,8 @@ private Q_SLOTS:
         QTest::newRow("none") << QString() << QStringList{};
         QTest::newRow("created empty") << entryText("", "") << QStringList{};
         QTest::newRow("two") << entryText("a", "A") + entryText("b", "B") << QStringList{"A", "B"};
-        QTest::newRow("empty title kept") << entryText("a", "") + entryText("b", "B")
-                                          << QStringList{"", "B"};
+        QTest::newRow("empty title kept")
+            << entryText("a", "") + entryText("b", "B") << QStringList{"", "B"};
         QTest::newRow("empty address ends the list")
             << entryText("a", "A") + entryText("", "gone") + entryText("c", "C")
             << QStringList{"A"};
@@ -275,8 +277,8 @@ private Q_SLOTS:
                             << QList<int>{0, 2};
         QTest::newRow("down") << int(Move::DownOne) << bd << QStringList{"a", "c", "b", "e", "d"}
                               << QList<int>{2, 4};
-        QTest::newRow("bottom") << int(Move::ToBottom) << bd
-                                << QStringList{"a", "c", "e", "b", "d"} << QList<int>{3, 4};
+        QTest::newRow("bottom") << int(Move::ToBottom) << bd << QStringList{"a", "c", "e", "b", "d"}
+                                << QList<int>{3, 4};
     }
     void movesBookmarksAndListsBySelection()
     {
@@ -326,8 +328,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("collectionEmpty");
         QTest::addColumn<int>("beeps");
         QTest::addColumn<QStringList>("afterFirst");
-        QTest::newRow("first list") << QStringList{"r1", "r2"} << QStringList{"b1"} << false << 0
-                                    << QStringList{"b1"};
+        QTest::newRow("first list")
+            << QStringList{"r1", "r2"} << QStringList{"b1"} << false << 0 << QStringList{"b1"};
         QTest::newRow("empty registration list only beeps")
             << QStringList{} << QStringList{"b1"} << false << 1 << QStringList{};
         QTest::newRow("empty collection empties the registration list")
