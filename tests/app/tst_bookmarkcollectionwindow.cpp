@@ -4,6 +4,9 @@
 #include "browser/RegistrationTexts.h"
 #include "browser/ui/BrowserPane.h"
 #include "browser/ui/BrowserUi.h"
+#include "browser/ui/LinkPatrolWindows.h"
+#include "browser/ui/RegistrationDialogs.h"
+#include "browser/ui/RegistrationOrderDialog.h"
 #include "collections/BookmarkCollection.h"
 #include "collections/BookmarkListRecord.h"
 #include "collections/Collections.h"
@@ -11,8 +14,8 @@
 #include "collections/ui/BookmarkCollectionWindow.h"
 #include "collections/ui/CollectionsUi.h"
 #include "collections/ui/SongCollectionWindow.h"
-#include "player/FakeMediaDevice.h"
 #include "platform/TextCodec.h"
+#include "player/FakeMediaDevice.h"
 #include "settings/SettingsFolder.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/TabMenus.h"
@@ -22,14 +25,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -64,7 +70,8 @@ class TestBookmarkCollectionWindow : public QObject {
         }
         BookmarkCollectionWindow *waitForBookmarkWindow()
         {
-            if (!QTest::qWaitFor([this] { return bookmarkWindow() && bookmarkWindow()->isVisible(); }))
+            if (!QTest::qWaitFor(
+                    [this] { return bookmarkWindow() && bookmarkWindow()->isVisible(); }))
                 return nullptr;
             return bookmarkWindow();
         }
@@ -99,6 +106,28 @@ class TestBookmarkCollectionWindow : public QObject {
         return settings;
     }
 
+    // Acts on the modal windows, which run their own loops, as each comes up in turn.
+    class ModalScript : public QObject {
+    public:
+        using Step = std::pair<QString, std::function<void(QWidget *)>>;
+        explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps))
+        {
+            m_timer.callOnTimeout(this, [this] {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (m_steps.isEmpty() || !modal || modal->objectName() != m_steps.first().first ||
+                    !modal->isVisible())
+                    return;
+                m_steps.takeFirst().second(modal);
+            });
+            m_timer.start(20);
+        }
+        bool finished() const { return m_steps.isEmpty(); }
+
+    private:
+        QList<Step> m_steps;
+        QTimer m_timer;
+    };
+
 private Q_SLOTS:
     void opensFromTheTabAndSwitchesTheRegistrationList()
     {
@@ -131,13 +160,15 @@ private Q_SLOTS:
         window = run.waitForBookmarkWindow();
         QVERIFY(window);
         clickRow(window->namesList(), 1);
-        QCOMPARE(rowTexts(window->itemsList()), (QStringList{"<script>x</script>", "写真", "三つ目"}));
+        QCOMPARE(rowTexts(window->itemsList()),
+                 (QStringList{"<script>x</script>", "写真", "三つ目"}));
         QCOMPARE(window->itemsCount()->text(), texts::countText(3));
 
         // OK makes it the registration list; its page is written and shown.
         QTest::mouseClick(window->okButton(), Qt::LeftButton);
         QTRY_VERIFY(!run.bookmarkWindow());
-        QCOMPARE(run.registrations().names(), (QStringList{"<script>x</script>", "写真", "三つ目"}));
+        QCOMPARE(run.registrations().names(),
+                 (QStringList{"<script>x</script>", "写真", "三つ目"}));
         QCOMPARE(run.file(browserTexts::registration::namesFile()),
                  test::settingsBytes({"<script>x</script>", "写真", "三つ目"}));
         const QString page = TextCodec::decode(run.file(browserTexts::registration::pageFile()));
@@ -150,7 +181,8 @@ private Q_SLOTS:
                 browserTexts::registration::pageFile()),
             20000);
 
-        // OK kept no copy; "  先頭の栞リストにする" does, and "  変更前の栞リストに戻す" swaps back.
+        // OK kept no copy; "  先頭の栞リストにする" does, and "  変更前の栞リストに戻す" swaps
+        // back.
         CollectionTabMenu &menu = run.ui().tabMenu();
         run.ui().popupTabMenu(QPoint(0, 0));
         QVERIFY(menu.action(CollectionTabMenu::OpenBookmarkCollection)->isEnabled());
@@ -162,7 +194,8 @@ private Q_SLOTS:
         QVERIFY(menu.action(CollectionTabMenu::RestorePreviousBookmarks)->isEnabled());
         menu.menu()->close();
         menu.action(CollectionTabMenu::RestorePreviousBookmarks)->trigger();
-        QCOMPARE(run.registrations().names(), (QStringList{"<script>x</script>", "写真", "三つ目"}));
+        QCOMPARE(run.registrations().names(),
+                 (QStringList{"<script>x</script>", "写真", "三つ目"}));
     }
 
     void theMenusOpenTheWindowAndSaveTheRegistrationList()
@@ -194,6 +227,20 @@ private Q_SLOTS:
         QCOMPARE(collection.entries(0),
                  (QList<BookmarkEntry>{{"https://mine.invalid/", "自分の"}}));
 
+        // The link collection's 保存 saves its links through the same dialog.
+        Q_EMIT run.program->browserUi().linkPatrolWindows().saveLinksRequested(
+            {{"https://link.invalid/a&b", "リンク <i>"}});
+        QTRY_VERIFY((dialog = run.window->findChild<QDialog *>("Fブックマーク集登録")) &&
+                    dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), texts::saveLinksCaption());
+        QCOMPARE(dialog->findChild<QLineEdit *>("Text1")->text(), texts::linksListName());
+        QTest::mouseClick(dialog->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        QTRY_VERIFY(!run.window->findChild<QDialog *>("Fブックマーク集登録"));
+        QCOMPARE(collection.entries(0),
+                 (QList<BookmarkEntry>{{"https://link.invalid/a&b", "リンク <i>"}}));
+        QCOMPARE(run.registrations().names(), QStringList{"自分の"});
+        collection.removeLists({0});
+
         QVERIFY(menus.bookmarkCollectionItem()->isEnabled());
         menus.bookmarkCollectionItem()->trigger();
         BookmarkCollectionWindow *window = run.waitForBookmarkWindow();
@@ -205,7 +252,8 @@ private Q_SLOTS:
         clickRow(window->itemsList(), 1);
         window->entryMenu()->findChild<QAction *>("移動コピー")->trigger();
         QDialog *move = nullptr;
-        QTRY_VERIFY((move = window->findChild<QDialog *>("Fブックマーク移動")) && move->isVisible());
+        QTRY_VERIFY((move = window->findChild<QDialog *>("Fブックマーク移動")) &&
+                    move->isVisible());
         QCOMPARE(move->windowTitle(), texts::bookmarkMoveCaption());
         auto *destinations = move->findChild<QListWidget *>("List1");
         QCOMPARE(destinations->currentRow(), -1);
@@ -225,6 +273,63 @@ private Q_SLOTS:
         QVERIFY(run.window->paneVisibility().at(PaneLayout::BrowserPane));
         QTRY_COMPARE(run.program->browserUi().pane()->controller().currentLocation(),
                      QStringLiteral("https://third.invalid/"));
+    }
+
+    // The register dialog's "栞リスト集へ登録" and the registration list window's
+    // "栞リスト集へ移動" hand their bookmarks to the move dialog.
+    void theRegistrationWindowsHandOverToTheMoveDialog()
+    {
+        QTemporaryDir dir;
+        Run run(prepareFolder(dir));
+        QTRY_VERIFY(run.program->collections().bookmarkCollection().isLoaded());
+        BookmarkCollection &collection = run.program->collections().bookmarkCollection();
+        RegistrationDialogs &dialogs = run.program->browserUi().dialogs();
+        const auto chooseAndPress = [](QWidget *modal, int row, const char *button) {
+            auto *list = modal->findChild<QListWidget *>("List1");
+            clickRow(list, row);
+            QTest::mouseClick(modal->findChild<QPushButton *>(button), Qt::LeftButton);
+        };
+
+        ModalScript registering({
+            {"Form7",
+             [](QWidget *modal) {
+                 modal->findChild<QCheckBox *>("Check1")->setChecked(false);
+                 modal->findChild<QCheckBox *>("Check2")->setChecked(true);
+                 modal->findChild<QLineEdit *>("Text1")->setText("新しいページ");
+                 QTest::mouseClick(modal->findChild<ButtonLabel *>("Label3"), Qt::LeftButton);
+             }},
+            {"Fブックマーク移動",
+             [&](QWidget *modal) { chooseAndPress(modal, 1, "コピーボタン"); }},
+        });
+        dialogs.registerCurrentPage("https://page.invalid/", "Title");
+        QTRY_VERIFY(registering.finished() && !QApplication::activeModalWidget());
+        QCOMPARE(collection.entries(1).last(),
+                 (BookmarkEntry{"https://page.invalid/", "新しいページ"}));
+        QVERIFY(run.registrations().isEmpty());
+
+        run.registrations().setEntries(
+            {{"https://r1.invalid/", "r1"}, {"https://r2.invalid/", "r2"}});
+        ModalScript moving({
+            {"Form4",
+             [](QWidget *modal) {
+                 auto *list = modal->findChild<QListWidget *>("List1");
+                 clickRow(list, 1);
+                 modal->findChild<QAction *>("栞リスト集へ移動")->trigger();
+             }},
+            {"Fブックマーク移動",
+             [&](QWidget *modal) {
+                 QCOMPARE(modal->findChild<QPlainTextEdit *>("Text1")->toPlainText(),
+                          QStringLiteral("r2\n"));
+                 // The list chosen last time is current again.
+                 QCOMPARE(modal->findChild<QListWidget *>("List1")->currentRow(), 1);
+                 chooseAndPress(modal, 0, "移動ボタン");
+             }},
+            {"Form4", [](QWidget *modal) { modal->close(); }},
+        });
+        dialogs.openOrderDialog();
+        QTRY_VERIFY(moving.finished() && !QApplication::activeModalWidget());
+        QCOMPARE(collection.entries(0).last(), (BookmarkEntry{"https://r2.invalid/", "r2"}));
+        QCOMPARE(run.registrations().names(), QStringList{"r1"});
     }
 };
 
