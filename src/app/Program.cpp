@@ -15,6 +15,7 @@
 #include "browser/ui/LinkPatrolWindows.h"
 #include "browser/ui/RegistrationDialogs.h"
 #include "collections/Collections.h"
+#include "collections/ui/BookmarkCollectionWindow.h"
 #include "collections/ui/CollectionsUi.h"
 #include "collections/ui/SongCollectionWindow.h"
 #include "folderview/FolderViewTable.h"
@@ -365,7 +366,8 @@ void Program::connectCollections()
     CollectionsUi *ui = m_collectionsUi;
     // The bookmark collection window comes later; the song-list collection window is the one.
     QObject::connect(ui, &CollectionsUi::listFontRequested, m_appearanceUi, [this] {
-        m_appearanceUi->openListFontDialogLater(m_collectionsUi->songWindow(), nullptr);
+        m_appearanceUi->openListFontDialogLater(m_collectionsUi->songWindow(),
+                                                m_collectionsUi->bookmarkWindow());
     });
     QObject::connect(&m_collections->tabCaption(), &CollectionTabCaption::captionChanged, window,
                      [window](const QString &caption) {

@@ -4,9 +4,9 @@
 #include "collections/BookmarkCollection.h"
 #include "collections/CollectionsTexts.h"
 #include "collections/RegistrationListSwitch.h"
-#include "collections/SearchHistory.h"
 #include "platform/NameSortDirection.h"
 #include "platform/Services.h"
+#include "settings/SearchHistory.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "collections/BookmarkCollection.h"
 #include "collections/BookmarkCollectionEditor.h"
 #include "collections/RegistrationListSwitch.h"
-#include "collections/SearchHistory.h"
+#include "settings/SearchHistory.h"
 
 #include <QSignalSpy>
 #include <QTest>

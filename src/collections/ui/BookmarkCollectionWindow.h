@@ -1,8 +1,8 @@
 #pragma once
 
 #include "collections/BookmarkCollectionEditor.h"
-#include "collections/SearchHistory.h"
 #include "collections/ui/CollectionWindow.h"
+#include "settings/SearchHistory.h"
 
 #include <QTimer>
 

@@ -4,6 +4,7 @@
 // list in "栞集.txt".
 #include "browser/Browser.h"
 #include "browser/BrowserComponent.h"
+#include "browser/LinkCollector.h"
 #include "browser/LinkPatrol.h"
 #include "browser/LinkTexts.h"
 #include "browser/PaneTexts.h"
@@ -12,6 +13,7 @@
 #include "browser/ui/BrowserPaneMenus.h"
 #include "browser/ui/BrowserUi.h"
 #include "browser/ui/LinkCollectionDialog.h"
+#include "browser/ui/LinkPatrolWindows.h"
 #include "platform/Clock.h"
 #include "settings/SettingsFolder.h"
 #include "support/FakeServices.h"
