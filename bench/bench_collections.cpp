@@ -10,12 +10,21 @@
 //     same test done in one go, without slices; meanwhile a 10 ms timer measures the longest time
 //     the window did not answer.
 //
+// The bookmark collection at the same scale, 3001 lists of 100 bookmarks (Japanese titles, long
+// addresses), in the same run: reading and writing against iconv, its memory, and its window
+// opened with the names shown against a bare window; the start with both collections against the
+// start without either.
+//
 //   bench_collections [starts]      (needs DISPLAY; default 5 starts of the program each way)
 
 #include "SilentServices.h"
+#include "browser/Browser.h"
+#include "collections/BookmarkCollection.h"
+#include "collections/BookmarkListRecord.h"
 #include "collections/Collections.h"
 #include "collections/CollectionsTexts.h"
 #include "collections/SongListRecord.h"
+#include "collections/ui/BookmarkCollectionWindow.h"
 #include "collections/ui/CollectionsUi.h"
 #include "collections/ui/SongCollectionWindow.h"
 #include "platform/TextCodec.h"
@@ -129,6 +138,28 @@ struct Collection {
     }
 };
 
+// Bookmark lists as a user keeps them: pages of Japanese sites, their titles in Japanese.
+QByteArray bookmarkFileBytes()
+{
+    QStringList lines;
+    for (int list = 0; list < kLists; ++list) {
+        BookmarkListRecord record;
+        record.name = QStringLiteral("よく見るサイトのリスト %1").arg(list);
+        record.comment = QStringLiteral("ブックマークのコメント %1").arg(list);
+        for (int entry = 0; entry < kSongs; ++entry)
+            record.entries.append(
+                {QStringLiteral("https://www.example-site%1.co.jp/category/article/%2.html?ref=%3")
+                     .arg(list % 97)
+                     .arg(entry, 4, 10, QLatin1Char('0'))
+                     .arg(list),
+                 QStringLiteral("記事のタイトルがここに入ります %1 - サイトの名前").arg(entry)});
+        lines.append(record.toLine());
+    }
+    LineFile file;
+    file.setContent(lines);
+    return file.toBytes();
+}
+
 // iconv alone over the same bytes: the reference of reading and writing.
 double iconvMs(const QByteArray &input, const char *to, const char *from)
 {
@@ -155,6 +186,7 @@ size_t heapInUse()
 
 // --- Reading, writing, memory ----------------------------------------------------------------
 
+template <typename Store>
 void fileFigures(const QString &settingsPath, const QByteArray &bytes, int rounds)
 {
     SettingsFolder settings(settingsPath, settingsPath);
@@ -166,13 +198,13 @@ void fileFigures(const QString &settingsPath, const QByteArray &bytes, int round
         // Where reading spends its time: the text decoded, then cut into lines.
         QElapsedTimer clock;
         clock.start();
-        const QString text = TextCodec::decode(settings.loadBytes(SongCollection::fileName()));
+        const QString text = TextCodec::decode(settings.loadBytes(Store::fileName()));
         decodes.push_back(msSince(clock));
         clock.restart();
         const QStringList lines = LineFile::fromText(text).content();
         splits.push_back(msSince(clock));
 
-        SongCollection collection(settings);
+        Store collection(settings);
         clock.restart();
         collection.load();
         loads.push_back(msSince(clock));
@@ -198,11 +230,12 @@ void fileFigures(const QString &settingsPath, const QByteArray &bytes, int round
                 median(encodes), median(encodes) / iconvWrite);
 }
 
+template <typename Store>
 void memoryFigure(const char *label, const QString &settingsPath, qint64 fileSize)
 {
     SettingsFolder settings(settingsPath, settingsPath);
     const size_t before = heapInUse();
-    auto *collection = new SongCollection(settings);
+    auto *collection = new Store(settings);
     collection->load();
     const size_t after = heapInUse();
     std::printf("  memory, %-16s %7.1f MB   file %7.1f MB   ratio %.2f\n", label,
@@ -266,7 +299,7 @@ void startFigures(const QString &withCollection, const QString &without, int sta
             stall[which].push_back(s.stall);
         }
     }
-    std::printf("program start, medians of %d starts each\n", starts);
+    std::printf("program start with both collections, medians of %d starts each\n", starts);
     std::printf("  window on screen  with %6.0f ms   without %6.0f ms   ratio %.2f\n",
                 median(mapped[0]), median(mapped[1]), median(mapped[0]) / median(mapped[1]));
     std::printf("  song list shown   with %6.0f ms   without %6.0f ms   ratio %.2f\n",
@@ -319,6 +352,7 @@ struct WindowBench {
     SettingsFolder settings;
     LastRunFile::Values values;
     Player player;
+    Browser browser;
     Collections collections;
     QWidget mainWindow;
     CollectionsUi ui;
@@ -326,11 +360,14 @@ struct WindowBench {
     WindowBench(QTemporaryDir &tmp, const Collection &c, const QString &settingsPath)
         : dir(tmp), collection(c), settings(settingsPath, settingsPath),
           player(settings, values, silent.services, std::make_unique<test::FakeMediaDevice>()),
-          collections(settings, silent.services, player, values), ui(collections, &mainWindow)
+          browser(settings, values, silent.services),
+          collections(settings, silent.services, player, browser.registrations(), values),
+          ui(collections, &mainWindow)
     {
         mainWindow.resize(800, 600);
         mainWindow.show();
         collections.songCollection().load();
+        collections.bookmarkCollection().load();
     }
 
     double openWindow()
@@ -347,6 +384,32 @@ struct WindowBench {
         if (SongCollectionWindow *window = ui.songWindow())
             window->close();
         runUntil([this] { return !ui.songWindow(); });
+    }
+    double openBookmarkWindow()
+    {
+        PaintWatch watch(QStringLiteral("Fブックマーク集"), QStringLiteral("List1"));
+        QElapsedTimer clock;
+        clock.start();
+        ui.openBookmarkCollectionLater();
+        runUntil([&] { return watch.painted(); });
+        return msSince(clock);
+    }
+    void closeBookmarkWindow()
+    {
+        if (BookmarkCollectionWindow *window = ui.bookmarkWindow())
+            window->close();
+        runUntil([this] { return !ui.bookmarkWindow(); });
+    }
+    // A list shown by a click: its bookmarks parsed and their titles in the list box.
+    double showBookmarks(int list)
+    {
+        BookmarkCollectionWindow *window = ui.bookmarkWindow();
+        QElapsedTimer clock;
+        clock.start();
+        window->editor().setListSelection({list});
+        window->editor().listClicked(list);
+        window->itemsList()->viewport()->repaint();
+        return msSince(clock);
     }
 
     static double referenceOpen(const QStringList &names)
@@ -508,14 +571,47 @@ void windowFigures(QTemporaryDir &dir, const Collection &collection, const QStri
     bench.closeWindow();
 }
 
-// A settings folder with the collection (or none) and a song list of 100 songs.
+void bookmarkWindowFigures(QTemporaryDir &dir, const Collection &collection,
+                           const QString &settingsPath)
+{
+    WindowBench bench(dir, collection, settingsPath);
+    BookmarkCollection &bookmarks = bench.collections.bookmarkCollection();
+    std::vector<double> opens, references, shows, showReferences;
+    QListWidget referenceBox;
+    referenceBox.resize(400, 300);
+    referenceBox.show();
+    for (int i = 0; i < 5; ++i) {
+        references.push_back(WindowBench::referenceOpen(bookmarks.names()));
+        opens.push_back(bench.openBookmarkWindow());
+        for (int list = 1000; list < 1010; ++list) {
+            shows.push_back(bench.showBookmarks(list));
+            QStringList titles;
+            for (const BookmarkEntry &entry : bookmarks.entries(list))
+                titles.append(entry.title);
+            showReferences.push_back(WindowBench::referenceSongs(&referenceBox, titles));
+        }
+        bench.closeBookmarkWindow();
+    }
+    std::printf("bookmark window, medians\n");
+    std::printf("  opened, names shown      %7.1f ms   bare window, same names %7.1f ms   ratio "
+                "%.2f\n",
+                median(opens), median(references), median(opens) / median(references));
+    std::printf("  one list's titles shown  %7.2f ms   list box filled         %7.2f ms   ratio "
+                "%.2f\n",
+                median(shows), median(showReferences), median(shows) / median(showReferences));
+}
+
+// A settings folder with the collections (or none) and a song list of 100 songs.
 QString writeSettings(const QString &path, const QByteArray &collectionBytes,
-                      const Collection &collection)
+                      const Collection &collection, const QByteArray &bookmarkBytes = QByteArray())
 {
     QDir().mkpath(path);
     QFile file(QDir(path).filePath(texts::songCollectionFile()));
     if (!collectionBytes.isNull() && file.open(QIODevice::WriteOnly))
         file.write(collectionBytes);
+    QFile bookmarkFile(QDir(path).filePath(texts::bookmarkCollectionFile()));
+    if (!bookmarkBytes.isNull() && bookmarkFile.open(QIODevice::WriteOnly))
+        bookmarkFile.write(bookmarkBytes);
     QStringList songs;
     for (int song = 0; song < kSongs; ++song)
         songs.append(collection.songPath(0, song));
@@ -538,24 +634,35 @@ int main(int argc, char **argv)
     Collection japanese;
     japanese.make(dir.filePath(QStringLiteral("音楽")), false);
     const QByteArray bytes = japanese.fileBytes();
+    const QByteArray bookmarkBytes = bookmarkFileBytes();
     const QString withCollection =
-        writeSettings(dir.filePath(QStringLiteral("with")), bytes, japanese);
+        writeSettings(dir.filePath(QStringLiteral("with")), bytes, japanese, bookmarkBytes);
     const QString without =
         writeSettings(dir.filePath(QStringLiteral("without")), QByteArray(), japanese);
 
     const QString files = writeSettings(dir.filePath(QStringLiteral("files")), bytes, japanese);
-    fileFigures(files, bytes, 5);
+    fileFigures<SongCollection>(files, bytes, 5);
     writeSettings(files, bytes, japanese);
-    memoryFigure("Japanese paths", files, bytes.size());
+    memoryFigure<SongCollection>("Japanese paths", files, bytes.size());
     Collection ascii;
     ascii.make(dir.filePath(QStringLiteral("ascii")), true);
     const QByteArray asciiBytes = ascii.fileBytes();
-    memoryFigure("ASCII paths",
-                 writeSettings(dir.filePath(QStringLiteral("asciifiles")), asciiBytes, ascii),
-                 asciiBytes.size());
+    memoryFigure<SongCollection>(
+        "ASCII paths", writeSettings(dir.filePath(QStringLiteral("asciifiles")), asciiBytes, ascii),
+        asciiBytes.size());
 
     windowFigures(dir, japanese,
                   writeSettings(dir.filePath(QStringLiteral("window")), bytes, japanese));
+
+    std::printf("bookmark collection: ");
+    const QString bookmarkFiles = writeSettings(dir.filePath(QStringLiteral("bookmarkfiles")),
+                                                QByteArray(), japanese, bookmarkBytes);
+    fileFigures<BookmarkCollection>(bookmarkFiles, bookmarkBytes, 5);
+    writeSettings(bookmarkFiles, QByteArray(), japanese, bookmarkBytes);
+    memoryFigure<BookmarkCollection>("bookmarks", bookmarkFiles, bookmarkBytes.size());
+    bookmarkWindowFigures(dir, japanese,
+                          writeSettings(dir.filePath(QStringLiteral("bookmarkwindow")), bytes,
+                                        japanese, bookmarkBytes));
     startFigures(withCollection, without, starts);
     return 0;
 }

@@ -7,13 +7,15 @@
 #include "appearance/ui/ColourFontBlock.h"
 #include "appearance/ui/ColourSchemeView.h"
 #include "appearance/ui/FontSizeBarWidget.h"
-#include "browser/BookmarkFileSink.h"
 #include "browser/Browser.h"
 #include "browser/RegistrationTexts.h"
 #include "browser/ui/BrowserPane.h"
 #include "browser/ui/BrowserUi.h"
+#include "browser/ui/LinkCollectionDialog.h"
+#include "browser/ui/LinkPatrolWindows.h"
 #include "browser/ui/RegistrationDialogs.h"
 #include "collections/Collections.h"
+#include "collections/ui/BookmarkCollectionWindow.h"
 #include "collections/ui/CollectionsUi.h"
 #include "collections/ui/SongCollectionWindow.h"
 #include "folderview/FolderViewTable.h"
@@ -144,8 +146,6 @@ void Program::buildBrowser(Clock &clock)
     m_browser = std::make_unique<Browser>(m_settings, m_lastRun.values(), m_services);
     m_browserUi =
         new BrowserUi(*m_browser, m_lastRun, m_settings, m_services, clock, m_window.get());
-    m_bookmarkSink = std::make_unique<BookmarkFileSink>(m_settings);
-    m_browserUi->setBookmarkListSink(m_bookmarkSink.get());
     BrowserPane *pane = m_browserUi->pane();
     // The row places its buttons itself: the pane's layout must keep its size.
     PlayerButtonsRow *row = m_playerUi->createButtonsRow(1, pane);
@@ -191,8 +191,9 @@ void Program::buildTray(Clock &clock, PowerManager *power)
 
 void Program::buildCollections()
 {
-    m_collections =
-        std::make_unique<Collections>(m_settings, m_services, *m_player, m_lastRun.values());
+    m_collections = std::make_unique<Collections>(m_settings, m_services, *m_player,
+                                                  m_browser->registrations(), m_lastRun.values());
+    m_browserUi->pane()->controller().setBookmarkSource(m_collections.get());
     m_collectionsUi = new CollectionsUi(*m_collections, m_window.get());
 }
 
@@ -297,9 +298,10 @@ void Program::connectTabMenus()
                      &BrowserUi::openPageSourceDialogLater);
     QObject::connect(&menus, &TabMenus::resetRegistrationListChosen, m_browserUi,
                      &BrowserUi::resetRegistrationList);
-    // Their windows come with the bookmark collection.
-    menus.saveRegistrationListItem()->setEnabled(false);
-    menus.bookmarkCollectionItem()->setEnabled(false);
+    QObject::connect(&menus, &TabMenus::saveRegistrationListChosen, m_collectionsUi,
+                     &CollectionsUi::openSaveRegistrationListLater);
+    QObject::connect(&menus, &TabMenus::bookmarkCollectionChosen, m_collectionsUi,
+                     &CollectionsUi::openBookmarkCollectionLater);
 }
 
 void Program::connectTray()
@@ -364,7 +366,8 @@ void Program::connectCollections()
     CollectionsUi *ui = m_collectionsUi;
     // The bookmark collection window comes later; the song-list collection window is the one.
     QObject::connect(ui, &CollectionsUi::listFontRequested, m_appearanceUi, [this] {
-        m_appearanceUi->openListFontDialogLater(m_collectionsUi->songWindow(), nullptr);
+        m_appearanceUi->openListFontDialogLater(m_collectionsUi->songWindow(),
+                                                m_collectionsUi->bookmarkWindow());
     });
     QObject::connect(&m_collections->tabCaption(), &CollectionTabCaption::captionChanged, window,
                      [window](const QString &caption) {
@@ -384,6 +387,50 @@ void Program::connectCollections()
         if (!window->paneVisibility().at(PaneLayout::SongListPane))
             window->showSinglePane(PaneLayout::SongListPane);
     });
+    connectBookmarks();
+}
+
+// The bookmark collection and the browser: a bookmark list that replaced the registration list
+// shows its page, a bookmark opens in the pane, and the registration windows hand their entries
+// and pages to the bookmark dialogs.
+void Program::connectBookmarks()
+{
+    MainWindow *window = m_window.get();
+    CollectionsUi *ui = m_collectionsUi;
+    BrowserPane *pane = m_browserUi->pane();
+    RegistrationDialogs *dialogs = &m_browserUi->dialogs();
+    QObject::connect(&m_collections->registrationSwitch(), &RegistrationListSwitch::pageRequested,
+                     pane, [window, pane] {
+                         window->showBrowserPaneUnlessShown();
+                         pane->showRegistrationPageAfterDrop(true);
+                     });
+    QObject::connect(ui, &CollectionsUi::siteRequested, pane, [window, pane](const QString &at) {
+        window->showBrowserPaneUnlessShown();
+        pane->controller().navigate(at);
+    });
+    QObject::connect(&m_browser->registrations(), &RegistrationList::bookmarkOfferRequested, ui,
+                     [ui](const RegistrationEntry &page) {
+                         ui->openAddPageLater({page.address, page.name});
+                     });
+    QObject::connect(dialogs, &RegistrationDialogs::moveToBookmarksRequested, ui,
+                     [ui](const QList<RegistrationEntry> &entries) {
+                         ui->openMoveFromRegistrationListLater(
+                             RegistrationListSwitch::toBookmarks(entries));
+                     });
+    ui->setRegistrationRemover([this, dialogs] {
+        if (RegistrationOrderDialog *list = dialogs->orderDialog())
+            list->removeSelectedEntries();
+        else
+            m_services.beeper.beep();
+    });
+    LinkPatrolWindows *links = &m_browserUi->linkPatrolWindows();
+    QObject::connect(links, &LinkPatrolWindows::saveLinksRequested, ui,
+                     [ui, links](const QList<LinkCollector::Link> &found) {
+                         QList<BookmarkEntry> entries;
+                         for (const LinkCollector::Link &link : found)
+                             entries.append({link.href, link.text});
+                         ui->openSaveLinks(entries, links->dialog());
+                     });
 }
 
 // ---- start-up -------------------------------------------------------------------------------
@@ -399,6 +446,7 @@ void Program::startUp()
     m_window->loadWindowGeometry();
     m_appearance->loadScheme();
     m_collections->prepareSongCollection();
+    m_collections->prepareBookmarkCollection();
     readCollectionOnceShown();
     m_browser->loadRegistrations(newLastRun);
 
@@ -412,13 +460,16 @@ void Program::startUp()
     m_folderViewTable->load();
 }
 
-// The song collection can hold tens of megabytes. It is read on a worker thread, and only once
-// the window is on screen, so that it takes nothing from the start itself; a window that needs it
-// earlier waits for it.
+// The two collections can hold tens of megabytes each. They are read on worker threads, and only
+// once the window is on screen, so that they take nothing from the start itself; a window that
+// needs one earlier waits for it.
 void Program::readCollectionOnceShown()
 {
     Collections *collections = m_collections.get();
-    new AfterFirstPaint(m_window.get(), [collections] { collections->loadSongCollection(); });
+    new AfterFirstPaint(m_window.get(), [collections] {
+        collections->loadSongCollection();
+        collections->loadBookmarkCollection();
+    });
 }
 
 // True when the file was new: its defaults have been written, and the registration page of the
@@ -541,9 +592,10 @@ void Program::onTabReleased(MainWindow::Tab tab)
         m_browserUi->openWebSearchLater();
         break;
     case MainWindow::CollectionTab:
-        // The bookmark collection window comes later; its caption then opens nothing yet.
         if (m_collections->tabCaption().opensSongCollection())
             m_collectionsUi->openSongCollectionLater();
+        else
+            m_collectionsUi->openBookmarkCollectionLater();
         break;
     default:
         break;

@@ -12,7 +12,6 @@ namespace kaede {
 
 class Appearance;
 class AppearanceUi;
-class BookmarkFileSink;
 class Browser;
 class BrowserUi;
 class Clock;
@@ -108,6 +107,7 @@ private:
     void connectWebSearch();
     void connectTabMenus();
     void connectCollections();
+    void connectBookmarks();
     bool loadLastRun();
     void readCollectionOnceShown();
     void saveLastRun();
@@ -122,8 +122,6 @@ private:
     LastRunFile m_lastRun;
     std::unique_ptr<Player> m_player;
     std::unique_ptr<Browser> m_browser;
-    // Where the link collection saves bookmark lists until the bookmark collection keeps them.
-    std::unique_ptr<BookmarkFileSink> m_bookmarkSink;
     std::unique_ptr<FolderViewTable> m_folderViewTable;
     std::unique_ptr<Tray> m_tray;
     std::unique_ptr<ExitTimer> m_exitTimer;

@@ -169,7 +169,7 @@ void BrowserPaneController::goOneLevelUp()
 void BrowserPaneController::openBookmark(int index)
 {
     const QList<BrowserPaneBookmarks::Shortcut> bookmarks =
-        m_bookmarks ? BrowserPaneBookmarks::parse(m_bookmarks->bookmarkEntryText())
+        m_bookmarks ? m_bookmarks->bookmarkShortcuts(BrowserPaneBookmarks::kMaxShortcuts)
                     : QList<BrowserPaneBookmarks::Shortcut>();
     if (index >= 0 && index < bookmarks.size())
         navigate(bookmarks.at(index).address);
@@ -185,7 +185,7 @@ BrowserPaneController::FolderMenuState BrowserPaneController::prepareFolderMenu(
 {
     FolderMenuState state;
     if (m_bookmarks)
-        state.bookmarks = BrowserPaneBookmarks::parse(m_bookmarks->bookmarkEntryText());
+        state.bookmarks = m_bookmarks->bookmarkShortcuts(BrowserPaneBookmarks::kMaxShortcuts);
     state.patrolVisible = m_patrol && !m_folderViewMark;
     const QString focused = m_browser ? m_browser->focusedItemPath() : QString();
     state.oneLevelUpVisible = Addresses::offersOneLevelUp(focused);

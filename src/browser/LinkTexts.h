@@ -2,18 +2,14 @@
 
 #include <QString>
 
-// The texts of the link collection, its patrol through the home label and the saving of links as
-// a bookmark list, each in one place. Tests include this header instead of repeating the texts.
+// The texts of the link collection and its patrol through the home label, each in one place.
+// Tests include this header instead of repeating the texts.
 namespace kaede::browserTexts::links {
 
 // Files in the settings folder.
 inline QString formSizeFile()
 {
     return QStringLiteral("リンク集フォーム.txt");
-}
-inline QString bookmarkCollectionFile()
-{
-    return QStringLiteral("栞集.txt");
 }
 
 // The window "Fリンク集".
@@ -114,58 +110,6 @@ inline QString patrolNextTip()
 inline QString patrolTipEnd()
 {
     return QStringLiteral(" です｡");
-}
-
-// The dialog that saves the links as a bookmark list.
-inline QString saveCaption()
-{
-    return QStringLiteral("リンク集の保存");
-}
-inline QString proposedListName()
-{
-    return QStringLiteral("リンク集の名前");
-}
-inline QString proposedComment()
-{
-    return QStringLiteral("コメント");
-}
-inline QString nameTaken()
-{
-    return QStringLiteral("すでにこの名前は登録されてます");
-}
-inline QString collectionFull()
-{
-    return QStringLiteral("栞リスト集がいっぱいです｡使わないリストを削除してから保存してください｡");
-}
-
-// The markers of a bookmark list's line in "栞集.txt": the list, then each of its entries.
-inline QString listNameOpen()
-{
-    return QStringLiteral("ЧЩ01ЫЭ");
-}
-inline QString listEntriesOpen()
-{
-    return QStringLiteral("ЧЩ02ЫЭ");
-}
-inline QString listCommentOpen()
-{
-    return QStringLiteral("ЧЩ03ЫЭ");
-}
-inline QString listEnd()
-{
-    return QStringLiteral("ЧЩ04ЫЭ");
-}
-inline QString entryAddressOpen()
-{
-    return QStringLiteral("εζ01ηθ");
-}
-inline QString entryTitleOpen()
-{
-    return QStringLiteral("εζ02ηθ");
-}
-inline QString entryEnd()
-{
-    return QStringLiteral("εζ03ηθ");
 }
 
 } // namespace kaede::browserTexts::links

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/BrowserPaneBookmarks.h"
+
 #include <QString>
 
 namespace kaede {
@@ -19,12 +21,13 @@ public:
     virtual void stop() = 0;
 };
 
-// Where the folder menu finds its bookmark items: the entry text of one bookmark list (the
-// bookmark collection keeps it). Until it is set the menu offers no bookmarks.
+// Where the folder menu finds its bookmark items: the first bookmarks of one bookmark list, as
+// far as they have addresses (the bookmark collection keeps them and reads its own file). Until
+// it is set the menu offers no bookmarks.
 class BookmarkSource {
 public:
     virtual ~BookmarkSource() = default;
-    virtual QString bookmarkEntryText() const = 0;
+    virtual QList<BrowserPaneBookmarks::Shortcut> bookmarkShortcuts(int count) const = 0;
 };
 
 } // namespace kaede

@@ -6,12 +6,14 @@
 namespace kaede {
 
 Collections::Collections(SettingsFolder &settings, Services &services, Player &player,
-                         const LastRunFile::Values &values, QObject *parent)
+                         RegistrationList &registrations, const LastRunFile::Values &values,
+                         QObject *parent)
     : QObject(parent), m_settings(settings), m_services(services),
       m_sortDirection(player.nameSortDirection()), m_songs(settings),
       m_search(m_songs, services.beeper),
       m_songList(player.songList(), player.controller(), player.previousSongList(), values),
-      m_tabCaption(settings)
+      m_tabCaption(settings), m_bookmarks(settings),
+      m_registrationSwitch(m_bookmarks, registrations, services.beeper)
 {
 }
 
@@ -56,6 +58,45 @@ void Collections::makeFirstListCurrent()
         m_songList.takePrevious();
         m_songList.replaceAndPlay(m_songs.songs(0));
     });
+}
+
+// --- The bookmark collection
+
+void Collections::prepareBookmarkCollection()
+{
+    m_bookmarks.prepareFile();
+}
+
+void Collections::loadBookmarkCollection()
+{
+    m_bookmarks.loadInBackground();
+}
+
+void Collections::whenBookmarksLoaded(QObject *context, const std::function<void()> &action)
+{
+    if (m_bookmarks.isLoaded()) {
+        action();
+        return;
+    }
+    connect(&m_bookmarks, &BookmarkCollection::loaded, context, action, Qt::SingleShotConnection);
+}
+
+QList<BrowserPaneBookmarks::Shortcut> Collections::bookmarkShortcuts(int count) const
+{
+    QList<BrowserPaneBookmarks::Shortcut> shortcuts;
+    for (const BookmarkEntry &entry : m_bookmarks.entries(1).mid(0, count))
+        shortcuts.append({entry.address, entry.title});
+    return shortcuts;
+}
+
+void Collections::restorePreviousRegistrationList()
+{
+    m_registrationSwitch.restorePrevious();
+}
+
+void Collections::makeFirstBookmarkListCurrent()
+{
+    whenBookmarksLoaded(this, [this] { m_registrationSwitch.makeFirstListCurrent(); });
 }
 
 } // namespace kaede

@@ -353,4 +353,152 @@ inline QString songListSourceName()
     return QStringLiteral("曲リスト");
 }
 
+// ===== The bookmark collection.
+
+// --- Files of the settings folder.
+inline QString bookmarkCollectionFile()
+{
+    return QStringLiteral("栞集.txt");
+}
+inline QString bookmarkWindowLayoutFile()
+{
+    return QStringLiteral("栞リス.txt");
+}
+inline QString bookmarkDestinationFile()
+{
+    return QStringLiteral("移先.txt");
+}
+
+// --- The markers of one bookmark list's line: 1 to 4 enclose its name, its bookmarks and its
+// comment; within the bookmarks, 1 to 3 enclose each address and title.
+inline QString bookmarkListMarker(int number)
+{
+    static const QString markers[] = {QStringLiteral("ЧЩ01ЫЭ"), QStringLiteral("ЧЩ02ЫЭ"),
+                                      QStringLiteral("ЧЩ03ЫЭ"), QStringLiteral("ЧЩ04ЫЭ")};
+    return markers[number - 1];
+}
+inline QString bookmarkEntryMarker(int number)
+{
+    static const QString markers[] = {QStringLiteral("εζ01ηθ"), QStringLiteral("εζ02ηθ"),
+                                      QStringLiteral("εζ03ηθ")};
+    return markers[number - 1];
+}
+
+// --- The window "Fブックマーク集".
+inline QString bookmarkWindowCaption()
+{
+    return QStringLiteral("ブックマーク集");
+}
+inline QString toSongsLabel()
+{
+    return QStringLiteral("曲リスト集");
+}
+inline QString bookmarkSearchMenuCaption()
+{
+    return QStringLiteral("検索ボタン");
+}
+inline QString bookmarkNameSearchItem()
+{
+    return QStringLiteral("ブックマーク名を検索");
+}
+inline QString bookmarkListMenuCaption()
+{
+    return QStringLiteral("リスト1");
+}
+inline QString switchToListItem()
+{
+    return QStringLiteral("このブックマークに切り替える");
+}
+inline QString bookmarkEntryMenuCaption()
+{
+    return QStringLiteral("リスト2");
+}
+inline QString guideToSiteItem()
+{
+    return QStringLiteral("このサイトへ誘導");
+}
+inline QString desktopShortcutItem()
+{
+    return QStringLiteral("デスクトップにショートカットを作成");
+}
+inline QString bookmarkSortItem()
+{
+    return QStringLiteral("名前順に並べ替え");
+}
+inline QString bookmarkMoveOrCopyItem()
+{
+    return QStringLiteral("移動orコピー");
+}
+inline QString switchOneOnly()
+{
+    return QStringLiteral("ここで選択できるブックマークは1個です");
+}
+inline QString nothingToMoveOrCopy()
+{
+    return QStringLiteral("選択されてない場合移動またはコピーできません｡");
+}
+inline QString bookmarkCollectionFull()
+{
+    return QStringLiteral("栞リスト集に入るリストは3001個までです｡使わないリストを削除してから"
+                          "登録してください｡");
+}
+inline QString bookmarkListFull()
+{
+    return QStringLiteral(
+        "1つの栞リストに入るブックマークは3001個までです｡コピーはしませんでした｡");
+}
+
+// --- The dialog "Fブックマーク集登録", its five captions and proposed texts.
+inline QString registerBookmarksCaption()
+{
+    return QStringLiteral("ブックマーク集へ登録");
+}
+inline QString editBookmarksCaption()
+{
+    return QStringLiteral("ブックマーク集編集");
+}
+inline QString renameBookmarkCaption()
+{
+    return QStringLiteral("ブックマークの名前の変更");
+}
+inline QString newBookmarksCaption()
+{
+    return QStringLiteral("ブックマーク新規作成");
+}
+inline QString saveLinksCaption()
+{
+    return QStringLiteral("リンク集の保存");
+}
+inline QString newBookmarksName()
+{
+    return QStringLiteral("新規ブックマーク名");
+}
+inline QString linksListName()
+{
+    return QStringLiteral("リンク集の名前");
+}
+inline QString bookmarkComment()
+{
+    return QStringLiteral("コメント");
+}
+inline QString bookmarkNameExists()
+{
+    return QStringLiteral("すでにこの名前は登録されてます");
+}
+
+// --- The dialog "Fブックマーク移動".
+inline QString bookmarkMoveCaption()
+{
+    return QStringLiteral("ブックマーク移動コピー");
+}
+inline QString createBookmarkListFirst()
+{
+    return QStringLiteral("ブックマーク集を新規作成してください");
+}
+// The source's name when the bookmarks come from the registration list.
+inline QString registrationListSourceName()
+{
+    return QStringLiteral("登録リスト");
+}
+
 } // namespace kaede::collectionsTexts

@@ -1,6 +1,7 @@
 #include "collections/SelectionMoves.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kaede::SelectionMoves {
 
@@ -86,6 +87,22 @@ std::optional<Result> apply(Move move, int count, const QList<int> &chosen)
         return shifted(count, selection, mask, 1);
     }
     return std::nullopt;
+}
+
+QList<int> sortedOrder(const QStringList &keys, bool ascending)
+{
+    std::vector<int> order(static_cast<size_t>(keys.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    QStringList folded;
+    folded.reserve(keys.size());
+    for (const QString &key : keys)
+        folded.append(key.toCaseFolded());
+    std::stable_sort(order.begin(), order.end(), [&folded, ascending](int a, int b) {
+        const int compared = folded.at(a).compare(folded.at(b), Qt::CaseSensitive);
+        return ascending ? compared < 0 : compared > 0;
+    });
+    return QList<int>(order.begin(), order.end());
 }
 
 } // namespace kaede::SelectionMoves

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 
@@ -33,6 +34,10 @@ template <typename List> List reordered(const List &items, const QList<int> &ord
         result.append(items.at(from));
     return result;
 }
+
+// The order that sorts `keys` as text without regard to letter case, ascending or descending;
+// stable, so equal keys keep their order. Give it to `reordered`.
+QList<int> sortedOrder(const QStringList &keys, bool ascending);
 
 } // namespace SelectionMoves
 

@@ -9,9 +9,6 @@
 
 #include <QThread>
 
-#include <algorithm>
-#include <vector>
-
 namespace kaede {
 
 namespace {
@@ -25,23 +22,6 @@ QStringList cleanSongs(const QStringList &paths)
             songs.append(path);
     }
     return songs;
-}
-
-// Stable, so that equal keys (names differing only in letter case) keep their order.
-QList<int> sortedOrder(const QStringList &keys, bool ascending)
-{
-    std::vector<int> order(static_cast<size_t>(keys.size()));
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    QStringList folded;
-    folded.reserve(keys.size());
-    for (const QString &key : keys)
-        folded.append(key.toCaseFolded());
-    std::stable_sort(order.begin(), order.end(), [&folded, ascending](int a, int b) {
-        const int compared = folded.at(a).compare(folded.at(b), Qt::CaseSensitive);
-        return ascending ? compared < 0 : compared > 0;
-    });
-    return QList<int>(order.begin(), order.end());
 }
 
 } // namespace
@@ -274,7 +254,7 @@ std::optional<SelectionMoves::Result> SongCollection::moveLists(SelectionMoves::
 
 void SongCollection::sortByName(NameSortDirection &direction)
 {
-    reorder(sortedOrder(m_table.names, direction.isAscending()));
+    reorder(SelectionMoves::sortedOrder(m_table.names, direction.isAscending()));
     direction.flip();
     finish();
 }
@@ -361,7 +341,7 @@ bool SongCollection::sortSongs(int list, NameSortDirection &direction)
     keys.reserve(all.size());
     for (int i = 0; i < all.size(); ++i)
         keys.append(songSortKey(all.at(i), i));
-    const QList<int> order = sortedOrder(keys, direction.isAscending());
+    const QList<int> order = SelectionMoves::sortedOrder(keys, direction.isAscending());
     direction.flip();
     return rewriteSongs(list, SelectionMoves::reordered(all, order));
 }

@@ -13,6 +13,7 @@
 #include "appearance/ui/ListFontDialog.h"
 #include "browser/ui/BrowserPane.h"
 #include "browser/ui/BrowserUi.h"
+#include "collections/ui/BookmarkCollectionWindow.h"
 #include "collections/ui/CollectionsUi.h"
 #include "collections/ui/SongCollectionWindow.h"
 #include "player/ui/PlayerUi.h"
@@ -584,24 +585,38 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
     }
 
-    // "フォント設定" of the song-list collection window opens the list font dialog over it.
+    // "フォント設定" of either collection window opens the list font dialog over it.
+    void theCollectionWindowOpensTheListFontDialog_data()
+    {
+        QTest::addColumn<bool>("bookmarks");
+        QTest::newRow("song lists") << false;
+        QTest::newRow("bookmark lists") << true;
+    }
+
     void theCollectionWindowOpensTheListFontDialog()
     {
+        QFETCH(bool, bookmarks);
         QTemporaryDir dir;
         Run run(dir.path());
-        run.release(run.window->tab(MainWindow::CollectionTab));
-        QWidget *songs = nullptr;
-        QTRY_VERIFY((songs = run.program->collectionsUi().songWindow()) != nullptr);
-        QTRY_VERIFY(songs->isVisible());
-        QAction *font = songs->findChild<QAction *>("フォント設定");
+        CollectionsUi &ui = run.program->collectionsUi();
+        if (bookmarks)
+            ui.openBookmarkCollectionLater();
+        else
+            run.release(run.window->tab(MainWindow::CollectionTab));
+        QWidget *window = nullptr;
+        QTRY_VERIFY((window = bookmarks ? static_cast<QWidget *>(ui.bookmarkWindow())
+                                        : static_cast<QWidget *>(ui.songWindow())) != nullptr);
+        QTRY_VERIFY(window->isVisible());
+        QAction *font = window->findChild<QAction *>("フォント設定");
         QVERIFY(font && font->isEnabled());
-        QString opened;
+        QWidget *parent = nullptr;
         whenModalOpens(this, [&](QWidget *dialog) {
-            opened = dialog->objectName();
+            if (dialog->objectName() == "Fリストフォント")
+                parent = dialog->parentWidget();
             dialog->close();
         });
         font->trigger();
-        QTRY_COMPARE(opened, "Fリストフォント");
+        QTRY_COMPARE(parent, window);
     }
 
     // The list font dialog starts at the size of the window's first list; cancel changes

@@ -147,7 +147,8 @@ private Q_SLOTS:
         CollectionTabMenu &menu = run.program->collectionsUi().tabMenu();
         run.program->collectionsUi().popupTabMenu(QPoint(0, 0));
         QVERIFY(menu.action(CollectionTabMenu::RestorePreviousSongList)->isEnabled());
-        QVERIFY(!menu.action(CollectionTabMenu::OpenBookmarkCollection)->isEnabled());
+        QVERIFY(menu.action(CollectionTabMenu::OpenBookmarkCollection)->isEnabled());
+        QVERIFY(!menu.action(CollectionTabMenu::RestorePreviousBookmarks)->isEnabled());
         menu.menu()->close();
         menu.action(CollectionTabMenu::RestorePreviousSongList)->trigger();
         QCOMPARE(run.songList().paths(), QStringList{old});

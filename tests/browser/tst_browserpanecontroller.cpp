@@ -21,12 +21,6 @@ namespace {
 const QString kProgram = QStringLiteral("/program");
 const QString kRegistrationPage = QStringLiteral("/program/settings/registration-list.htm");
 
-QString bookmark(const QString &address, const QString &name)
-{
-    return QStringLiteral("εζ01ηθ") + address + QStringLiteral("εζ02ηθ") + name +
-           QStringLiteral("εζ03ηθ");
-}
-
 struct TestPatrol final : PatrolRoute {
     bool goToNextLink() override { return patrolling; }
     QString tip() const override { return tipText; }
@@ -38,9 +32,13 @@ struct TestPatrol final : PatrolRoute {
 };
 
 struct TestBookmarks final : BookmarkSource {
-    explicit TestBookmarks(const QString &text) : text(text) {}
-    QString bookmarkEntryText() const override { return text; }
-    const QString &text;
+    QList<BrowserPaneBookmarks::Shortcut> bookmarkShortcuts(int count) const override
+    {
+        asked = count;
+        return shortcuts.mid(0, count);
+    }
+    QList<BrowserPaneBookmarks::Shortcut> shortcuts;
+    mutable int asked = 0;
 };
 
 } // namespace
@@ -451,22 +449,20 @@ void BrowserPaneControllerTest::showsTheFolderOfASong()
 void BrowserPaneControllerTest::offersUpToEightBookmarks()
 {
     QCOMPARE(m_pane->prepareFolderMenu().bookmarks.size(), 0);
-    QString text;
+    TestBookmarks source;
     for (int i = 0; i < 9; ++i)
-        text += bookmark(QString("https://b%1.invalid/").arg(i), QString("Mark %1").arg(i));
-    TestBookmarks source{text};
+        source.shortcuts.append(
+            {QString("https://b%1.invalid/").arg(i), QString("Mark %1").arg(i)});
     m_pane->setBookmarkSource(&source);
     const auto bookmarks = m_pane->prepareFolderMenu().bookmarks;
+    QCOMPARE(source.asked, 8);
     QCOMPARE(bookmarks.size(), 8);
     QCOMPARE(bookmarks[7], (BrowserPaneBookmarks::Shortcut{"https://b7.invalid/", "Mark 7"}));
     m_pane->openBookmark(2);
     QCOMPARE(m_browser->navigations, QStringList{"https://b2.invalid/"});
 
-    // Cutting stops at the first bookmark without an address.
-    text =
-        bookmark("https://x.invalid/", "X") + bookmark("", "Empty") + bookmark("https://y/", "Y");
-    QCOMPARE(m_pane->prepareFolderMenu().bookmarks,
-             (QList<BrowserPaneBookmarks::Shortcut>{{"https://x.invalid/", "X"}}));
+    source.shortcuts = {{"https://x.invalid/", "X"}};
+    QCOMPARE(m_pane->prepareFolderMenu().bookmarks, source.shortcuts);
     m_pane->openBookmark(1); // no such item
     QCOMPARE(m_browser->navigations.size(), 1);
 }

@@ -1,13 +1,11 @@
 // The link collection and its patrol without a window: gathering the links of a page and its
 // frames, editing the list, the patrol through the home label, and saving the links as a
 // bookmark list in "栞集.txt".
-#include "browser/BookmarkFileSink.h"
 #include "browser/BrowserPaneController.h"
 #include "browser/FakeBrowserComponent.h"
 #include "browser/LinkCollection.h"
 #include "browser/LinkCollectionFormSize.h"
 #include "browser/LinkCollector.h"
-#include "browser/LinkListSaveForm.h"
 #include "browser/LinkPatrol.h"
 #include "browser/LinkTexts.h"
 #include "platform/TextCodec.h"
@@ -64,20 +62,7 @@ struct FileBed {
     test::FakeServices fakes;
     SettingsFolder settings{QDir(dir.path()).filePath(SettingsFolder::folderName()), dir.path(),
                             &fakes.prompter};
-    BookmarkFileSink sink{settings};
-    QByteArray bookmarks() const
-    {
-        return test::readBytes(settings.filePath(texts::bookmarkCollectionFile()));
-    }
 };
-
-QString line(const QString &name, const QString &comment, const QList<Link> &links)
-{
-    QString entries;
-    for (const Link &link : links)
-        entries += "εζ01ηθ" + link.href + "εζ02ηθ" + link.text + "εζ03ηθ";
-    return "ЧЩ01ЫЭ" + name + "ЧЩ02ЫЭ" + entries + "ЧЩ03ЫЭ" + comment + "ЧЩ04ЫЭ";
-}
 
 } // namespace
 
@@ -248,64 +233,6 @@ private Q_SLOTS:
         QCOMPARE(ticked.last(), QList<QVariant>{false});
         bed.pane.goHome();
         QCOMPARE(bed.browser.navigations, QStringList{"/home.htm"});
-    }
-
-    void savesTheLinksAsANewFirstBookmarkList()
-    {
-        FileBed bed;
-        const QString older = line("older", "c", linksNamed({"x"}));
-        QDir().mkpath(bed.settings.path());
-        test::writeBytes(bed.settings.filePath(texts::bookmarkCollectionFile()),
-                         test::settingsBytes({older}));
-        LinkListSaveForm form(bed.sink, bed.fakes.services);
-        QCOMPARE(form.name(), texts::proposedListName());
-        QCOMPARE(form.comment(), texts::proposedComment());
-        form.setName("Links <b>&amp; \"楓\"\r\n");
-        form.setComment("");
-        const QList<Link> links{{"http://x/a?b=1&c=2", "A & B"}, {"file:///x/é.htm", "é"}};
-        QVERIFY(form.accept(links));
-        const QString expected = line("Links <b>&amp; \"楓\"", "", links);
-        // "é" has no cp932 code: the whole file goes to UTF-8 with its mark, nothing is lost.
-        QCOMPARE(bed.bookmarks(), TextCodec::encode(expected + "\r\n" + older + "\r\n\r\n"));
-        QVERIFY(bed.bookmarks().startsWith("\xEF\xBB\xBF"));
-        QVERIFY(bed.fakes.prompter.messages.isEmpty());
-    }
-
-    void refusesAnEmptyOrTakenName()
-    {
-        FileBed bed;
-        LinkListSaveForm form(bed.sink, bed.fakes.services);
-        form.setName("");
-        QVERIFY(!form.accept(linksNamed({"a"})));
-        QCOMPARE(bed.fakes.beeper.count, 1);
-        form.setName("Same");
-        QVERIFY(form.accept(linksNamed({"a"})));
-        const QByteArray saved = bed.bookmarks();
-        QCOMPARE(saved,
-                 test::settingsBytes({line("Same", texts::proposedComment(), linksNamed({"a"}))}));
-        QVERIFY(!form.accept(linksNamed({"b"})));
-        QCOMPARE(bed.fakes.prompter.messages, QStringList{texts::nameTaken()});
-        // Letter case counts.
-        form.setName("same");
-        QVERIFY(form.accept({}));
-        QVERIFY(bed.bookmarks().startsWith(
-            TextCodec::encode(line("same", texts::proposedComment(), {{"", ""}}))));
-        QCOMPARE(bed.bookmarks().mid(bed.bookmarks().indexOf("\r\n") + 2), saved);
-    }
-
-    void aFullCollectionKeepsEveryList()
-    {
-        FileBed bed;
-        QStringList lines;
-        for (int i = 0; i < BookmarkFileSink::kMaxLists; ++i)
-            lines << line(QString::number(i), "", linksNamed({"a"}));
-        QDir().mkpath(bed.settings.path());
-        test::writeBytes(bed.settings.filePath(texts::bookmarkCollectionFile()),
-                         test::settingsBytes(lines));
-        LinkListSaveForm form(bed.sink, bed.fakes.services);
-        QVERIFY(!form.accept(linksNamed({"b"})));
-        QCOMPARE(bed.fakes.prompter.messages, QStringList{texts::collectionFull()});
-        QCOMPARE(bed.bookmarks(), test::settingsBytes(lines));
     }
 
     void remembersTheWindowSize()

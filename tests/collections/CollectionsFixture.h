@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browser/Browser.h"
 #include "collections/Collections.h"
 #include "collections/CollectionsTexts.h"
 #include "collections/SongListRecord.h"
@@ -25,7 +26,8 @@ struct CollectionsFixture {
     FakeServices services;
     FakeMediaDevice *device = new FakeMediaDevice;
     Player player{settings, options, services.services, std::unique_ptr<MediaDevice>(device)};
-    Collections collections{settings, services.services, player, options};
+    Browser browser{settings, options, services.services};
+    Collections collections{settings, services.services, player, browser.registrations(), options};
 
     CollectionsFixture() { QDir().mkpath(settings.path()); }
 

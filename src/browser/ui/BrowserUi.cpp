@@ -100,11 +100,6 @@ void BrowserUi::setSelectedSongName(std::function<QString()> source)
     m_selectedSongName = std::move(source);
 }
 
-void BrowserUi::setBookmarkListSink(BookmarkListSink *sink)
-{
-    m_patrolWindows->setBookmarkListSink(sink);
-}
-
 void BrowserUi::endWaits()
 {
     m_webSearch->cancel();

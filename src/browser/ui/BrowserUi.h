@@ -16,7 +16,6 @@ class QWidget;
 
 namespace kaede {
 
-class BookmarkListSink;
 class Browser;
 class BrowserPane;
 class Clock;
@@ -61,8 +60,6 @@ public:
     void searchSong(WebSearchSite site, const QString &songName, int selectedCount);
     // The name the search window proposes for the song selected in the song list.
     void setSelectedSongName(std::function<QString()> source);
-    // Where the link collection window saves its links as a bookmark list.
-    void setBookmarkListSink(BookmarkListSink *sink);
     // The main window is closing: a search waiting for a site gives up.
     void endWaits();
 

@@ -5,7 +5,6 @@
 #include "browser/LinkPatrol.h"
 #include "browser/ui/BrowserPane.h"
 #include "browser/ui/LinkCollectionDialog.h"
-#include "browser/ui/LinkListSaveDialog.h"
 #include "widgets/ButtonLabel.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
@@ -110,15 +109,8 @@ void LinkPatrolWindows::placePointerOnHomeLabel()
 
 void LinkPatrolWindows::openSaveDialog()
 {
-    if (!m_dialog)
-        return;
-    if (!m_sink) {
-        m_context.services.beeper.beep();
-        return;
-    }
-    LinkListSaveDialog save(*m_sink, m_context.services, m_patrol.links().links(), m_dialog);
-    DialogPieces::moveToTopLeftOf(&save, m_context.mainWindow);
-    save.exec();
+    if (m_dialog)
+        Q_EMIT saveLinksRequested(m_patrol.links().links());
 }
 
 } // namespace kaede

@@ -11,7 +11,6 @@ class QWidget;
 
 namespace kaede {
 
-class BookmarkListSink;
 class BrowserPane;
 class LinkCollectionDialog;
 class LinkPatrol;
@@ -19,8 +18,9 @@ class SettingsFolder;
 
 // The windows of the patrol: when the patrol asks for the links of the page shown, they are
 // gathered after the menu has closed and shown in the link collection window at the main
-// window's top-left corner; its OK starts the patrol, its 保存 offers the links to the bookmark
-// collection, its menu makes desktop shortcuts of them.
+// window's top-left corner; its OK starts the patrol, its 保存 asks for the links to be saved as a
+// bookmark list (the bookmark collection's dialog does it), its menu makes desktop shortcuts of
+// them.
 class LinkPatrolWindows : public QObject {
     Q_OBJECT
 public:
@@ -33,11 +33,13 @@ public:
 
     LinkPatrolWindows(const Context &context, LinkPatrol &patrol, QObject *parent = nullptr);
 
-    // Where 保存 stores the links; without it 保存 only beeps.
-    void setBookmarkListSink(BookmarkListSink *sink) { m_sink = sink; }
-
     // The window while it is open, else null.
     LinkCollectionDialog *dialog() const;
+
+Q_SIGNALS:
+    // 保存: the links of the window, in order, to be saved as a new bookmark list. The window
+    // stays open meanwhile.
+    void saveLinksRequested(const QList<kaede::LinkCollector::Link> &links);
 
 private:
     void collect();
@@ -48,7 +50,6 @@ private:
 
     Context m_context;
     LinkPatrol &m_patrol;
-    BookmarkListSink *m_sink = nullptr;
     LinkCollector m_collector;
     QTimer m_collectTimer; // Tm7
     QTimer m_saveTimer;    // Tm1 of the window

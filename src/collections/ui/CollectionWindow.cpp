@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -87,6 +88,12 @@ void CollectionWindow::build(const Names &names)
     m_cancel->setObjectName(QStringLiteral("Command2"));
     for (QPushButton *button : {m_ok, m_cancel})
         button->setAutoDefault(false);
+
+    m_formMenu = new QMenu(texts::formMenuCaption(), this);
+    m_formMenu->setObjectName(QStringLiteral("フォームメニュー"));
+    QAction *font = m_formMenu->addAction(texts::fontSettingsItem());
+    font->setObjectName(QStringLiteral("フォント設定"));
+    connect(font, &QAction::triggered, this, &CollectionWindow::fontSettingsRequested);
 }
 
 void CollectionWindow::applyStoredLayout()
@@ -169,7 +176,7 @@ bool CollectionWindow::event(QEvent *event)
 void CollectionWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)
-        Q_EMIT backgroundMenuRequested(event->globalPosition().toPoint());
+        m_formMenu->popup(event->globalPosition().toPoint());
     QDialog::mouseReleaseEvent(event);
 }
 

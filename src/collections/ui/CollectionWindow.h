@@ -8,6 +8,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 
 namespace kaede {
@@ -19,8 +20,8 @@ class SettingsFolder;
 // on the left, the items of the shown list on the right, the comment below, the search box with
 // its labels, the arrows, the counts, OK and キャンセル, and the splitter between the lists. It
 // lays them out by the shared rules, remembers the size, font size and splitter in its layout file,
-// and reports a right click on its background. What the controls do belongs to the window built on
-// it.
+// and shows the form menu ("フォームメニュー") on a right click on its background. What the other
+// controls do belongs to the window built on it.
 class CollectionWindow : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +49,7 @@ public:
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
     CollectionWindowLayout &layoutFile() { return m_layout; }
+    QMenu *formMenu() const { return m_formMenu; }
 
     // Reads the layout file and takes its size and font size (before the window is shown).
     void applyStoredLayout();
@@ -61,8 +63,8 @@ public:
     int splitterLeft() const { return m_splitterLeft; }
 
 Q_SIGNALS:
-    // A right button released on the window's own background.
-    void backgroundMenuRequested(const QPoint &globalPosition);
+    // "フォント設定": the size of the lists' font is to be chosen.
+    void fontSettingsRequested();
 
 protected:
     bool event(QEvent *event) override;
@@ -90,6 +92,7 @@ private:
     QLabel *m_splitter = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
+    QMenu *m_formMenu = nullptr;
 
     int m_splitterLeft = 0;
     double m_fontSize = 11;

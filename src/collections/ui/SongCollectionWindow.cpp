@@ -46,8 +46,6 @@ SongCollectionWindow::SongCollectionWindow(Collections &collections, QWidget *ma
     m_openMoveDialog.setSingleShot(true);
     m_openMoveDialog.setInterval(1);
     connect(&m_openMoveDialog, &QTimer::timeout, this, &SongCollectionWindow::openMoveDialog);
-    // The bookmark window comes later; until then its label is shown but does nothing.
-    switchLabel()->setEnabled(false);
 }
 
 SongCollectionWindow::~SongCollectionWindow() = default;
@@ -91,11 +89,6 @@ void SongCollectionWindow::buildMenus()
             [this, &e] { e.removeHistoryEntry(searchText()); });
     addItem(m_searchMenu, QStringLiteral("履歴全部削除"), texts::deleteAllHistoryItem(),
             [&e] { e.removeAllHistory(); });
-
-    m_formMenu = new QMenu(texts::formMenuCaption(), this);
-    m_formMenu->setObjectName(QStringLiteral("フォームメニュー"));
-    addItem(m_formMenu, QStringLiteral("フォント設定"), texts::fontSettingsItem(),
-            [this] { Q_EMIT fontSettingsRequested(); });
 
     m_songMenu = new QMenu(texts::songMenuCaption(), this);
     m_songMenu->setObjectName(QStringLiteral("メニュー2"));
@@ -202,8 +195,10 @@ void SongCollectionWindow::connectLabels()
     }
     connect(okButton(), &QPushButton::clicked, this, [&e] { e.okPressed(); });
     connect(cancelButton(), &QPushButton::clicked, this, [&e] { e.cancelPressed(); });
-    connect(this, &CollectionWindow::backgroundMenuRequested, this,
-            [this](const QPoint &at) { m_formMenu->popup(at); });
+    connect(switchLabel(), &ButtonLabel::released, this, [this] {
+        Q_EMIT bookmarkCollectionRequested();
+        close();
+    });
 }
 
 void SongCollectionWindow::connectEditor()

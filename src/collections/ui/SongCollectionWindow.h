@@ -23,7 +23,6 @@ public:
 
     SongCollectionEditor &editor() { return m_editor; }
     QMenu *searchMenu() const { return m_searchMenu; }
-    QMenu *formMenu() const { return m_formMenu; }
     QMenu *songMenu() const { return m_songMenu; }
     QMenu *listMenu() const { return m_listMenu; }
 
@@ -33,8 +32,8 @@ public:
 
 Q_SIGNALS:
     void songListPaneRequested();
-    // "フォント設定": the size of the lists' font is to be chosen.
-    void fontSettingsRequested();
+    // "栞集を出す": the bookmark window is to open once this one has closed.
+    void bookmarkCollectionRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,7 +59,6 @@ private:
     SearchHistory m_history;
     SongCollectionEditor m_editor;
     QMenu *m_searchMenu = nullptr;
-    QMenu *m_formMenu = nullptr;
     QMenu *m_songMenu = nullptr;
     QMenu *m_listMenu = nullptr;
     // Timer2: the move dialog opens after the menu that asked for it has closed.

@@ -2,9 +2,9 @@
 // a page and of its frame into the link collection window, the list is pruned there, OK starts
 // the patrol and the home label walks the links in a circle; 保存 stores the links as a bookmark
 // list in "栞集.txt".
-#include "browser/BookmarkFileSink.h"
 #include "browser/Browser.h"
 #include "browser/BrowserComponent.h"
+#include "browser/LinkCollector.h"
 #include "browser/LinkPatrol.h"
 #include "browser/LinkTexts.h"
 #include "browser/PaneTexts.h"
@@ -13,6 +13,7 @@
 #include "browser/ui/BrowserPaneMenus.h"
 #include "browser/ui/BrowserUi.h"
 #include "browser/ui/LinkCollectionDialog.h"
+#include "browser/ui/LinkPatrolWindows.h"
 #include "platform/Clock.h"
 #include "settings/SettingsFolder.h"
 #include "support/FakeServices.h"
@@ -77,7 +78,6 @@ struct Bed {
                             &fakes.prompter};
     LastRunFile lastRun{settings.filePath(browserTexts::registration::pageFile()), dir.path(), 148};
     Browser browser{settings, lastRun.values(), fakes.services};
-    BookmarkFileSink bookmarks{settings};
     QWidget window;
     BrowserUi *ui = nullptr;
 
@@ -85,7 +85,6 @@ struct Bed {
     {
         lastRun.values().homeAddress = fileUrl("patrol.html");
         ui = new BrowserUi(browser, lastRun, settings, fakes.services, Clock::system(), &window);
-        ui->setBookmarkListSink(&bookmarks);
         ui->placeInto(&window, nullptr);
         window.resize(900, 600);
     }
@@ -165,36 +164,35 @@ private Q_SLOTS:
         QCOMPARE(bed.pane()->controller().currentLocation(), fileUrl("patrol.html"));
     }
 
-    void savesTheLinksAsABookmarkList()
+    void asksForTheLinksToBeSavedAsABookmarkList()
     {
         Bed bed;
         QVERIFY(bed.start());
+        QSignalSpy saved(&bed.ui->linkPatrolWindows(), &LinkPatrolWindows::saveLinksRequested);
         ModalScript script({
             {"Fリンク集", [](QWidget *modal) { click(modal, "Command4"); }},
-            {"Fブックマーク集登録",
-             [](QWidget *modal) {
-                 QCOMPARE(modal->windowTitle(), texts::saveCaption());
-                 modal->findChild<QLineEdit *>("Text1")->setText("巡回リンク");
-                 modal->findChild<QLineEdit *>("Text2")->setText("メモ");
-                 QTest::mouseClick(modal->findChild<ButtonLabel *>("Command1"), Qt::LeftButton);
+            {"Fリンク集",
+             [&saved](QWidget *modal) {
+                 // The window stays open while the links are saved.
+                 QTRY_COMPARE(saved.size(), 1);
+                 click(modal, "Command2");
              }},
-            {"Fリンク集", [](QWidget *modal) { click(modal, "Command2"); }},
         });
         bed.patrolItem()->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(script.finished() && !QApplication::activeModalWidget(),
                                  kLoadTimeout);
         QVERIFY(!bed.ui->linkPatrol().isOn());
-        const QList<std::pair<QString, QString>> links{
+        const QList<std::pair<QString, QString>> expected{
             {"page1.html", "一"},       {"page2.html", "二"},
             {"page3.html", "三"},       {"result.html", "Result & more"},
             {"form.html", "Form"},      {"links.html", "frame a"},
             {"frames.html", "frame b"}, {"page1.html", "frame c"}};
-        QString entries;
-        for (const auto &[page, name] : links)
-            entries += "εζ01ηθ" + fileUrl(page) + "εζ02ηθ" + name + "εζ03ηθ";
-        QCOMPARE(test::readBytes(bed.settings.filePath(texts::bookmarkCollectionFile())),
-                 test::settingsBytes({"ЧЩ01ЫЭ巡回リンクЧЩ02ЫЭ" + entries + "ЧЩ03ЫЭメモЧЩ04ЫЭ"}));
-        // The registration list is not touched.
+        const auto links = saved.first().first().value<QList<LinkCollector::Link>>();
+        QCOMPARE(links.size(), expected.size());
+        for (int i = 0; i < links.size(); ++i) {
+            QCOMPARE(links.at(i).href, fileUrl(expected.at(i).first));
+            QCOMPARE(links.at(i).text, expected.at(i).second);
+        }
         QCOMPARE(bed.browser.registrations().count(), 0);
     }
 };
