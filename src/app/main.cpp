@@ -72,7 +72,8 @@ int main(int argc, char *argv[])
 
     TerminationSignals terminationSignals;
     QtServices services;
-    SettingsFolder settings(folder, programFolder, &services.prompter());
+    SettingsFolder settings(folder, SettingsFolder::manualFolder(programFolder),
+                            &services.prompter());
     Program program(settings, services.services());
     services.prompter().setParentWindow(&program.window());
     if (StartupTrace::enabled())
