@@ -117,7 +117,10 @@ int main(int argc, char *argv[])
     if (program.hasShutDown())
         return 0;
     // Files to open, given now or by later starts, go where a drop on the song list goes.
-    const auto open = [&program](const QStringList &files) { program.player().dropOnList(files); };
+    const auto open = [&program](const QStringList &files) {
+        if (!program.hasShutDown())
+            program.player().dropOnList(files);
+    };
     if (!commandLine.files.isEmpty())
         open(commandLine.files);
     instance.setFilesHandler(open);
