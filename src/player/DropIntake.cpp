@@ -1,5 +1,6 @@
 #include "player/DropIntake.h"
 
+#include "player/PlaylistFile.h"
 #include "player/PreviousSongList.h"
 #include "player/SongList.h"
 
@@ -95,12 +96,31 @@ void DropIntake::startNewSongs(int firstIndex)
 void DropIntake::take(const QStringList &paths, DropTarget target, Intake &intake)
 {
     for (const QString &path : paths) {
-        if (QFileInfo(path).isDir())
+        const QFileInfo info(path);
+        // A file manager drops only what is there; a path from a playlist or the command line
+        // may name nothing.
+        if (info.isDir())
             scanFolder(path, intake);
+        else if (!info.exists())
+            continue;
+        else if (PlaylistFile::isPlaylist(path))
+            takePlaylist(path, target, intake);
         else if (DropRules::isDroppedSong(path, target))
             addSong(path, intake);
         else if (DropRules::isDroppedRegistrationFile(path, target))
             intake.registrationFiles.append(path);
+    }
+}
+
+void DropIntake::takePlaylist(const QString &playlist, DropTarget target, Intake &intake)
+{
+    // Its songs as if dropped one by one: the same song rules, missing files passed over. Folders
+    // and further playlists it names are not followed.
+    for (const QString &path : PlaylistFile::readFile(playlist)) {
+        const QFileInfo info(path);
+        if (info.isFile() && !PlaylistFile::isPlaylist(path) &&
+            DropRules::isDroppedSong(path, target))
+            addSong(path, intake);
     }
 }
 

@@ -17,7 +17,8 @@ class SongList;
 // list and the registration list). Dropped folders are read one level deep, in the order the file
 // system lists them; nothing is opened or measured while reading, so a folder of ten thousand
 // files is taken at once (the list keeps the first 3001 songs). Pictures, pages and Internet
-// shortcuts are handed on, as files, for the browser's registration list.
+// shortcuts are handed on, as files, for the browser's registration list. A dropped playlist file
+// (.m3u, .m3u8) brings the songs it names.
 //
 // While a drop is taken a playing song pauses; afterwards the player moves to the new songs or
 // goes back to what it was doing.
@@ -49,6 +50,7 @@ private:
 
     void replaceList(const QStringList &paths, DropRules::DropTarget target);
     void take(const QStringList &paths, DropRules::DropTarget target, Intake &intake);
+    void takePlaylist(const QString &playlist, DropRules::DropTarget target, Intake &intake);
     void scanFolder(const QString &folder, Intake &intake);
     void addSong(const QString &path, Intake &intake);
     void startNewSongs(int firstIndex);

@@ -5,13 +5,15 @@
 #include "player/MediaCommands.h"
 #include "player/MediaDevice.h"
 #include "player/PlaybackController.h"
+#include "player/PlayerTexts.h"
+#include "player/PlaylistFile.h"
 #include "player/SongList.h"
 
 namespace kaede {
 
 Player::Player(SettingsFolder &settings, LastRunFile::Values &values, Services &services,
                std::unique_ptr<MediaDevice> device, Clock &clock, QObject *parent)
-    : QObject(parent), m_values(values), m_device(std::move(device)),
+    : QObject(parent), m_values(values), m_services(services), m_device(std::move(device)),
       m_media(std::make_unique<MediaCommands>(*m_device)),
       m_songs(new SongList(settings, values, m_sortDirection, services.beeper, services.clipboard,
                            this)),
@@ -67,6 +69,23 @@ void Player::dropOnAddLabel(const QStringList &paths)
 void Player::dropOnReplaceLabel(const QStringList &paths)
 {
     m_drops->dropOnReplaceLabel(paths);
+}
+
+bool Player::checkSongsToSave()
+{
+    if (!m_songs->isEmpty())
+        return true;
+    m_services.beeper.beep();
+    return false;
+}
+
+bool Player::saveAsPlaylist(const QString &path)
+{
+    QString error;
+    if (PlaylistFile::writeFile(path, PlaylistFile::entriesOf(m_songs->paths(), true), &error))
+        return true;
+    m_services.prompter.message(playerTexts::playlistSaveFailed(path, error));
+    return false;
 }
 
 void Player::folderNamesOptionChanged()

@@ -59,6 +59,12 @@ public:
     void dropOnAddLabel(const QStringList &paths);
     void dropOnReplaceLabel(const QStringList &paths);
 
+    // "m3u8で保存" of the list's menu. Whether there is anything to save: an empty list beeps.
+    bool checkSongsToSave();
+    // Writes the song list as an .m3u8 playlist at `path`, atomically; a failure is reported and
+    // the old file, if any, is kept.
+    bool saveAsPlaylist(const QString &path);
+
     // The main window's check box "曲リストにフォルダ名をつける" changed (not during start-up).
     void folderNamesOptionChanged();
     // "曲リストの初期化" of the reset menu.
@@ -71,6 +77,7 @@ Q_SIGNALS:
 
 private:
     LastRunFile::Values &m_values;
+    Services &m_services;
     std::unique_ptr<MediaDevice> m_device;
     std::unique_ptr<MediaCommands> m_media;
     NameSortDirection m_sortDirection;

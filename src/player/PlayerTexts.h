@@ -243,6 +243,32 @@ inline QString deleteItem()
 {
     return QStringLiteral("リストから削除");
 }
+inline QString saveM3u8Item()
+{
+    return QStringLiteral("m3u8で保存");
+}
+
+// --- Saving the list as a playlist file.
+inline QString playlistSaveTitle()
+{
+    return QStringLiteral("曲リストをm3u8で保存");
+}
+inline QString playlistDefaultName()
+{
+    return QStringLiteral("曲リスト.m3u8");
+}
+inline QString playlistSuffix()
+{
+    return QStringLiteral(".m3u8");
+}
+inline QString playlistFilter()
+{
+    return QStringLiteral("プレイリスト (*.m3u8)");
+}
+inline QString playlistSaveFailed(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, reason);
+}
 
 // --- The resume question at exit.
 inline QString resumeDialogTitle()

@@ -36,16 +36,58 @@ SettingsFolder::SettingsFolder(const QString &path, const QString &programFolder
 {
 }
 
+namespace {
+
+QString installedManualFolder(const QString &programFolder)
+{
+    return QDir::cleanPath(programFolder + QStringLiteral("/../share/kaede"));
+}
+
+QString manualName()
+{
+    return QStringLiteral("readme.htm");
+}
+
+// "~/.local/share/Kaede/設定". Earlier versions took Qt's application folder, which names the
+// program twice ("Kaede/Kaede"); a folder already there is kept, settings and all.
+QString userDataFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString folder =
+        QDir(data).filePath(QStringLiteral("Kaede/") + SettingsFolder::folderName());
+    const QString earlier = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                .filePath(SettingsFolder::folderName());
+    if (!QFileInfo::exists(folder) && QFileInfo(earlier).isDir())
+        return earlier;
+    return folder;
+}
+
+} // namespace
+
+bool SettingsFolder::isInstalledCopy(const QString &programFolder)
+{
+    return !QFileInfo::exists(QDir(programFolder).filePath(manualName())) &&
+           QFileInfo::exists(QDir(installedManualFolder(programFolder)).filePath(manualName()));
+}
+
+QString SettingsFolder::manualFolder(const QString &programFolder)
+{
+    return isInstalledCopy(programFolder) ? installedManualFolder(programFolder)
+                                          : QDir::cleanPath(programFolder);
+}
+
 QString SettingsFolder::choose(const QString &explicitPath, const QString &programFolder,
                                QString *notice)
 {
     if (!explicitPath.isEmpty())
         return QDir(explicitPath).absolutePath();
+    const QString fallback = userDataFolder();
+    // Root may write into /usr/bin; a settings folder there would still be wrong.
+    if (isInstalledCopy(programFolder))
+        return fallback;
     const QString beside = QDir(programFolder).filePath(folderName());
     if (isWritableFolder(beside))
         return beside;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString fallback = QDir(data).filePath(folderName());
     if (notice)
         *notice =
             QStringLiteral("プログラムのフォルダに「%1」を作れないため、設定は %2 に保存します。")

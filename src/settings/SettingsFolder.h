@@ -24,11 +24,18 @@ public:
     // `path` is the settings folder itself; `programFolder` holds the executable and readme.htm.
     SettingsFolder(const QString &path, const QString &programFolder, Prompter *reporter = nullptr);
 
-    // Picks the folder: an explicit one (--settings or KAEDE_SETTINGS), else "設定" beside the
-    // program, else "設定" in the user's data folder when the program folder is not writable (then
-    // `notice` gets the text to show once).
+    // Picks the folder: an explicit one (--settings or KAEDE_SETTINGS), else for an installed copy
+    // "設定" in the user's data folder, else "設定" beside the program, else "設定" in the user's
+    // data folder when the program folder is not writable (then `notice` gets the text to show
+    // once).
     static QString choose(const QString &explicitPath, const QString &programFolder,
                           QString *notice);
+
+    // An installed copy: the program in "bin", its manual in "share/kaede" beside "bin" (never
+    // beside the program). Its settings never go into the program's folder, whoever runs it.
+    static bool isInstalledCopy(const QString &programFolder);
+    // Where readme.htm is: beside the program, or in "share/kaede" for an installed copy.
+    static QString manualFolder(const QString &programFolder);
 
     QString path() const { return m_path; }
     QString programFolder() const { return m_programFolder; }

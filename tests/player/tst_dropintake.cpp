@@ -342,6 +342,38 @@ private Q_SLOTS:
         QVERIFY(f.device->started.contains(song));
     }
 
+    // A playlist brings the songs it names, as if they had been dropped one by one in its order;
+    // what is missing, on the web or no song is passed over. One that names nothing usable is a
+    // drop without songs.
+    void aDroppedPlaylistBringsItsSongs()
+    {
+        Fixture f;
+        f.startWith({"/old/one.mp3"}, 0);
+        const QString near = f.make("lists/曲 ü.mp3");
+        const QString up = f.make("songs/😀.wav");
+        const QString absolute = f.make("abs/a.mp3");
+        f.make("lists/cover.jpg");
+        f.folder("lists/sub.mp3");
+        const QString playlist = f.make(
+            "lists/mix.m3u8", QString("#EXTM3U\r\n#EXTINF:10,x\r\n曲 ü.mp3\r\nmissing.mp3\r\n"
+                                      "http://radio.example/live.mp3\r\ncover.jpg\r\nsub.mp3\r\n"
+                                      "mix.m3u8\r\n../songs/😀.wav\r\n" +
+                                      QUrl::fromLocalFile(absolute).toString() + "\r\n")
+                                  .toUtf8());
+        const QString single = f.make("single.mp3");
+        f.player.dropOnList({playlist, single});
+        QCOMPARE(f.list().paths(), (QStringList{near, up, absolute, single}));
+        QCOMPARE(f.device->started.last(), near);
+        QVERIFY(f.handOver.replaced.isEmpty());
+
+        f.player.dropOnAddLabel({f.make("other/list.m3u", "../lists/曲 ü.mp3\n")});
+        QCOMPARE(f.list().paths(), (QStringList{near, up, absolute, single, near}));
+
+        f.player.dropOnList({f.make("empty.m3u", "missing.mp3\n"), f.files + "/gone.mp3"});
+        QCOMPARE(f.list().count(), 5);
+        QCOMPARE(f.controller().state(), PlayerState::Playing);
+    }
+
     void aFileNameWithALineBreakIsLeftOut()
     {
         Fixture f;

@@ -25,11 +25,15 @@ QString moduleFileName()
     return QStringLiteral("libkaede_webengine.so");
 }
 
-// Beside the program when installed or run from the build folder; the build folder itself for
-// tests and benchmarks, which run from folders of their own.
+// Beside the program when run from the build folder; in "lib/kaede" beside "bin" when installed;
+// the build folder itself for tests and benchmarks, which run from folders of their own.
 QStringList moduleCandidates()
 {
-    QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(moduleFileName())};
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    QStringList candidates{
+        programFolder.filePath(moduleFileName()),
+        QDir::cleanPath(programFolder.filePath(QStringLiteral("../lib/kaede/") + moduleFileName())),
+    };
 #ifdef KAEDE_WEBENGINE_MODULE_DIR
     candidates << QDir(QStringLiteral(KAEDE_WEBENGINE_MODULE_DIR)).filePath(moduleFileName());
 #endif

@@ -35,6 +35,8 @@ PlayerMenus::PlayerMenus(QWidget *window)
     add(m_catalogue, ShowFolderItem, texts::showFolderItem());
     add(m_catalogue, KeepSelectedItem, texts::keepSelectedItem());
     add(m_catalogue, DeleteItem, texts::deleteItem());
+    m_catalogue->addSeparator();
+    add(m_catalogue, SaveM3u8Item, texts::saveM3u8Item());
 
     add(m_arrowUp, ArrowUpToTopItem, texts::toTopItem());
     add(m_arrowDown, ArrowDownToBottomItem, texts::toBottomItem());

@@ -28,6 +28,7 @@ public:
         ShowFolderItem,
         KeepSelectedItem,
         DeleteItem,
+        SaveM3u8Item,
         ArrowUpToTopItem,
         ArrowDownToBottomItem,
         ItemCount

@@ -14,6 +14,9 @@
 #include "widgets/Twips.h"
 
 #include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 
@@ -229,6 +232,27 @@ void PlayerUi::onListRightPressed(const QPoint &position)
     m_menus->catalogue()->popup(position);
 }
 
+void PlayerUi::saveAsPlaylist()
+{
+    if (!m_player.checkSongsToSave())
+        return;
+    if (m_playlistFolder.isEmpty())
+        m_playlistFolder = QDir::homePath();
+    QFileDialog dialog(m_mainWindow, playerTexts::playlistSaveTitle(),
+                       QDir(m_playlistFolder).filePath(playerTexts::playlistDefaultName()),
+                       playerTexts::playlistFilter());
+    dialog.setObjectName(QStringLiteral("m3u8保存"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Other players know the file by its extension: a name typed without it gets it, and the
+    // question about replacing a file asks about the file that will be written.
+    dialog.setDefaultSuffix(playerTexts::playlistSuffix().mid(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    m_playlistFolder = QFileInfo(path).absolutePath();
+    m_player.saveAsPlaylist(path);
+}
+
 void PlayerUi::connectMenus()
 {
     using M = PlayerMenus;
@@ -251,6 +275,7 @@ void PlayerUi::connectMenus()
     on(M::ShowFolderItem, &songs, [&songs] { songs.requestShowFolder(); });
     on(M::KeepSelectedItem, &songs, [&songs] { songs.keepSelectedOnly(); });
     on(M::DeleteItem, &songs, [&songs] { songs.deleteRows(); });
+    on(M::SaveM3u8Item, this, [this] { saveAsPlaylist(); });
     on(M::ArrowUpToTopItem, &songs, [&songs] { songs.moveToTop(); });
     on(M::ArrowDownToBottomItem, &songs, [&songs] { songs.moveToBottom(); });
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class QLabel;
 class QMenu;
@@ -51,6 +52,8 @@ private:
     void connectArrow(ButtonLabel *arrow, void (*move)(Player &), QMenu *menu);
     void connectBar(ProgressBar *bar, int which);
     void onListRightPressed(const QPoint &position);
+    // "m3u8で保存": asks where, then writes.
+    void saveAsPlaylist();
     void showLineEnds(double songListBarEnd, double settingsBarEnd);
 
     Player &m_player;
@@ -61,6 +64,8 @@ private:
     QLabel *m_songLabel = nullptr;
     ProgressBar *m_bars[2] = {};
     QList<PlayerButtonsRow *> m_rows;
+    // Where the last playlist went, for the next save in this run.
+    QString m_playlistFolder;
 };
 
 } // namespace kaede
