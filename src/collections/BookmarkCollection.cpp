@@ -2,120 +2,24 @@
 
 #include "collections/CollectionsTexts.h"
 #include "platform/NameSortDirection.h"
-#include "platform/RegularFile.h"
-#include "settings/LineFile.h"
-#include "settings/SettingsFolder.h"
-
-#include <QThread>
 
 namespace kaede {
 
 BookmarkCollection::BookmarkCollection(SettingsFolder &settings, QObject *parent)
-    : QObject(parent), m_settings(settings)
+    : NamedListStore(settings, fileName(), BookmarkListRecord::lineFormat(), parent)
 {
-    m_settings.setSizeLimit(fileName(), kMaxFileSize);
 }
-
-BookmarkCollection::~BookmarkCollection()
-{
-    if (m_loader)
-        m_loader->wait();
-}
-
-// --- Reading and writing
 
 QString BookmarkCollection::fileName()
 {
     return collectionsTexts::bookmarkCollectionFile();
 }
 
-BookmarkCollection::Table BookmarkCollection::read(const QString &path)
-{
-    const QByteArray bytes = RegularFile::read(path, kMaxFileSize).value_or(QByteArray());
-    return parse(LineFile::fromBytes(bytes).content());
-}
-
-BookmarkCollection::Table BookmarkCollection::parse(const QStringList &lines)
-{
-    Table table;
-    table.lines = lines.mid(0, kMaxLists);
-    table.names.reserve(table.lines.size());
-    table.comments.reserve(table.lines.size());
-    for (qsizetype i = 0; i < table.lines.size(); ++i) {
-        const BookmarkListRecord::Fields fields = BookmarkListRecord::fieldsOf(table.lines.at(i));
-        if (fields.readable) {
-            table.names.append(fields.name.toString());
-            table.comments.append(fields.comment.toString());
-        } else {
-            table.names.append(collectionsTexts::unreadableListName(static_cast<int>(i) + 1));
-            table.comments.append(QString());
-        }
-    }
-    return table;
-}
-
-void BookmarkCollection::prepareFile()
-{
-    m_path = m_settings.preparedFilePath(fileName());
-}
-
-void BookmarkCollection::load()
-{
-    prepareFile();
-    adopt(read(m_path));
-}
-
-void BookmarkCollection::loadInBackground()
-{
-    if (m_loader)
-        return;
-    // The worker only reads the file into its own table, which changes hands on this thread once
-    // the worker has finished.
-    if (m_path.isEmpty())
-        prepareFile();
-    const QString path = m_path;
-    m_loader.reset(QThread::create([this, path] { m_loadedTable = read(path); }));
-    connect(m_loader.get(), &QThread::finished, this, [this] {
-        if (!m_loaded)
-            adopt(std::move(m_loadedTable));
-        m_loadedTable = {};
-    });
-    m_loader->start(QThread::LowPriority);
-}
-
-void BookmarkCollection::adopt(Table table)
-{
-    m_table = std::move(table);
-    m_loaded = true;
-    Q_EMIT loaded();
-}
-
-bool BookmarkCollection::save()
-{
-    LineFile file;
-    file.setContent(m_table.lines);
-    return m_settings.save(fileName(), file);
-}
-
-void BookmarkCollection::finish()
-{
-    save();
-    Q_EMIT changed();
-}
-
-// --- Reading a list
-
-bool BookmarkCollection::isReadable(int list) const
-{
-    return list >= 0 && list < count() && BookmarkListRecord::isReadable(m_table.lines.at(list));
-}
-
 QList<BookmarkEntry> BookmarkCollection::entries(int list) const
 {
     if (list < 0 || list >= count())
         return {};
-    const QString &line = m_table.lines.at(list);
-    return BookmarkListRecord::entriesOf(BookmarkListRecord::fieldsOf(line).entryPart);
+    return BookmarkListRecord::entriesOf(BookmarkListRecord::fieldsOf(line(list)).entryPart);
 }
 
 // --- Whole lists
@@ -133,90 +37,15 @@ QList<BookmarkEntry> BookmarkCollection::cleanEntries(const QList<BookmarkEntry>
     return clean;
 }
 
-void BookmarkCollection::insertLine(const QString &line, const QString &name,
-                                    const QString &comment)
-{
-    m_table.lines.prepend(line);
-    m_table.names.prepend(name);
-    m_table.comments.prepend(comment);
-    finish();
-}
-
 BookmarkCollection::InsertResult
 BookmarkCollection::insertAtTop(const QString &name, const QString &comment,
                                 const QList<BookmarkEntry> &entries)
 {
-    // A full collection takes no more lists: none of the stored ones may be pushed out.
-    if (isFull() || !m_loaded)
-        return InsertResult::Full;
-    const QString cleanName = BookmarkListRecord::cleanText(name);
-    if (containsName(cleanName))
-        return InsertResult::NameExists;
-    const QString cleanComment = BookmarkListRecord::cleanText(comment);
-    const BookmarkListRecord record{cleanName, cleanEntries(entries), cleanComment};
-    insertLine(record.toLine(), cleanName, cleanComment);
-    return InsertResult::Inserted;
-}
-
-BookmarkCollection::InsertResult BookmarkCollection::insertEmptyAtTop(const QString &name,
-                                                                      const QString &comment)
-{
-    if (isFull() || !m_loaded)
-        return InsertResult::Full;
-    const QString cleanName = BookmarkListRecord::cleanText(name);
-    if (containsName(cleanName))
-        return InsertResult::NameExists;
-    const QString cleanComment = BookmarkListRecord::cleanText(comment);
-    insertLine(BookmarkListRecord::emptyListLine(cleanName, cleanComment), cleanName, cleanComment);
-    return InsertResult::Inserted;
-}
-
-bool BookmarkCollection::edit(int list, const QString &name, const QString &comment)
-{
-    if (!isReadable(list))
-        return false;
-    const QString cleanName = BookmarkListRecord::cleanText(name);
-    const QString cleanComment = BookmarkListRecord::cleanText(comment);
-    m_table.lines[list] =
-        BookmarkListRecord::withNameAndComment(m_table.lines.at(list), cleanName, cleanComment);
-    m_table.names[list] = cleanName;
-    m_table.comments[list] = cleanComment;
-    finish();
-    return true;
-}
-
-void BookmarkCollection::reorder(const QList<int> &order)
-{
-    m_table.lines = SelectionMoves::reordered(m_table.lines, order);
-    m_table.names = SelectionMoves::reordered(m_table.names, order);
-    m_table.comments = SelectionMoves::reordered(m_table.comments, order);
-}
-
-void BookmarkCollection::removeLists(const QList<int> &positions)
-{
-    QList<bool> removed(count(), false);
-    for (int position : positions) {
-        if (position >= 0 && position < count())
-            removed[position] = true;
-    }
-    QList<int> kept;
-    for (int i = 0; i < count(); ++i) {
-        if (!removed.at(i))
-            kept.append(i);
-    }
-    reorder(kept);
-    finish();
-}
-
-std::optional<SelectionMoves::Result> BookmarkCollection::moveLists(SelectionMoves::Move move,
-                                                                    const QList<int> &positions)
-{
-    auto moved = SelectionMoves::apply(move, count(), positions);
-    if (!moved)
-        return std::nullopt;
-    reorder(moved->order);
-    finish();
-    return moved;
+    const QList<BookmarkEntry> kept = cleanEntries(entries);
+    return NamedListStore::insertAtTop(
+        name, comment, [&kept](const QString &cleanName, const QString &cleanComment) {
+            return BookmarkListRecord{cleanName, kept, cleanComment}.toLine();
+        });
 }
 
 QString BookmarkCollection::sortKey(const QString &text, int position)
@@ -229,10 +58,10 @@ void BookmarkCollection::sortByName(NameSortDirection &direction)
     QStringList keys;
     keys.reserve(count());
     for (int i = 0; i < count(); ++i)
-        keys.append(sortKey(m_table.names.at(i), i));
-    reorder(SelectionMoves::sortedOrder(keys, direction.isAscending()));
+        keys.append(sortKey(name(i), i));
+    const QList<int> order = SelectionMoves::sortedOrder(keys, direction.isAscending());
     direction.flip();
-    finish();
+    reorderLists(order);
 }
 
 // --- The bookmarks of one list
@@ -241,8 +70,7 @@ bool BookmarkCollection::rewriteEntries(int list, const QList<BookmarkEntry> &en
 {
     if (!isReadable(list))
         return false;
-    m_table.lines[list] = BookmarkListRecord::withEntries(m_table.lines.at(list), entries);
-    finish();
+    replaceLine(list, BookmarkListRecord::withEntries(line(list), entries));
     return true;
 }
 

@@ -143,4 +143,15 @@ QString BookmarkListRecord::cleanText(const QString &text)
     return clean;
 }
 
+const NamedListLineFormat &BookmarkListRecord::lineFormat()
+{
+    static const NamedListLineFormat format{
+        [](QStringView line) {
+            const Fields fields = fieldsOf(line);
+            return NamedListLineFormat::Heading{fields.name, fields.comment, fields.readable};
+        },
+        &emptyListLine, &withNameAndComment, &cleanText};
+    return format;
+}
+
 } // namespace kaede

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "collections/NamedListLineFormat.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -37,6 +39,8 @@ struct BookmarkListRecord {
         bool readable = false;
     };
     static Fields fieldsOf(QStringView line);
+    // How the collection reads and rewrites the name and the comment of a line.
+    static const NamedListLineFormat &lineFormat();
     static bool isReadable(QStringView line) { return fieldsOf(line).readable; }
 
     // The bookmarks of an entry part in order, at most 3001: a bookmark with an empty address ends

@@ -3,11 +3,6 @@
 #include "collections/CollectionsTexts.h"
 #include "collections/SongListRecord.h"
 #include "platform/NameSortDirection.h"
-#include "platform/RegularFile.h"
-#include "settings/LineFile.h"
-#include "settings/SettingsFolder.h"
-
-#include <QThread>
 
 namespace kaede {
 
@@ -27,191 +22,32 @@ QStringList cleanSongs(const QStringList &paths)
 } // namespace
 
 SongCollection::SongCollection(SettingsFolder &settings, QObject *parent)
-    : QObject(parent), m_settings(settings)
+    : NamedListStore(settings, fileName(), SongListRecord::lineFormat(), parent)
 {
-    m_settings.setSizeLimit(fileName(), kMaxFileSize);
 }
-
-SongCollection::~SongCollection()
-{
-    if (m_loader)
-        m_loader->wait();
-}
-
-// --- Reading and writing
 
 QString SongCollection::fileName()
 {
     return collectionsTexts::songCollectionFile();
 }
 
-SongCollection::Table SongCollection::read(const QString &path)
-{
-    const QByteArray bytes = RegularFile::read(path, kMaxFileSize).value_or(QByteArray());
-    return parse(LineFile::fromBytes(bytes).content());
-}
-
-SongCollection::Table SongCollection::parse(const QStringList &lines)
-{
-    Table table;
-    table.lines = lines.mid(0, kMaxLists);
-    table.names.reserve(table.lines.size());
-    table.comments.reserve(table.lines.size());
-    for (qsizetype i = 0; i < table.lines.size(); ++i) {
-        const SongListRecord::Fields fields = SongListRecord::fieldsOf(table.lines.at(i));
-        if (fields.readable) {
-            table.names.append(fields.name.toString());
-            table.comments.append(fields.comment.toString());
-        } else {
-            table.names.append(collectionsTexts::unreadableListName(static_cast<int>(i) + 1));
-            table.comments.append(QString());
-        }
-    }
-    return table;
-}
-
-void SongCollection::prepareFile()
-{
-    m_path = m_settings.preparedFilePath(fileName());
-}
-
-void SongCollection::load()
-{
-    prepareFile();
-    adopt(read(m_path));
-}
-
-void SongCollection::loadInBackground()
-{
-    if (m_loader)
-        return;
-    // The worker only reads the file into its own table; the table changes hands on this thread
-    // once the worker has finished. The settings folder itself stays on this thread.
-    if (m_path.isEmpty())
-        prepareFile();
-    const QString path = m_path;
-    m_loader.reset(QThread::create([this, path] { m_loadedTable = read(path); }));
-    connect(m_loader.get(), &QThread::finished, this, [this] {
-        if (!m_loaded)
-            adopt(std::move(m_loadedTable));
-        m_loadedTable = {};
-    });
-    m_loader->start(QThread::LowPriority);
-}
-
-void SongCollection::adopt(Table table)
-{
-    m_table = std::move(table);
-    m_loaded = true;
-    Q_EMIT loaded();
-}
-
-bool SongCollection::save()
-{
-    LineFile file;
-    file.setContent(m_table.lines);
-    return m_settings.save(fileName(), file);
-}
-
-void SongCollection::finish()
-{
-    save();
-    Q_EMIT changed();
-}
-
-// --- Reading a list
-
-bool SongCollection::isReadable(int list) const
-{
-    return list >= 0 && list < count() && SongListRecord::isReadable(m_table.lines.at(list));
-}
-
 QStringList SongCollection::songs(int list) const
 {
     if (list < 0 || list >= count())
         return {};
-    return SongListRecord::songsOf(m_table.lines.at(list));
+    return SongListRecord::songsOf(line(list));
 }
 
 // --- Whole lists
 
-void SongCollection::insertLine(const QString &line, const QString &name, const QString &comment)
-{
-    m_table.lines.prepend(line);
-    m_table.names.prepend(name);
-    m_table.comments.prepend(comment);
-    finish();
-}
-
 SongCollection::InsertResult
 SongCollection::insertAtTop(const QString &name, const QString &comment, const QStringList &songs)
 {
-    // A full collection takes no more lists: none of the stored ones may be pushed out.
-    if (isFull() || !m_loaded)
-        return InsertResult::Full;
-    const QString cleanName = SongListRecord::cleanText(name);
-    if (containsName(cleanName))
-        return InsertResult::NameExists;
-    const QString cleanComment = SongListRecord::cleanText(comment);
-    const SongListRecord record{cleanName, cleanSongs(songs).mid(0, kMaxSongs), cleanComment};
-    insertLine(record.toLine(), cleanName, cleanComment);
-    return InsertResult::Inserted;
-}
-
-SongCollection::InsertResult SongCollection::insertEmptyAtTop(const QString &name,
-                                                              const QString &comment)
-{
-    // A full collection takes no more lists: none of the stored ones may be pushed out.
-    if (isFull() || !m_loaded)
-        return InsertResult::Full;
-    const QString cleanName = SongListRecord::cleanText(name);
-    if (containsName(cleanName))
-        return InsertResult::NameExists;
-    const QString cleanComment = SongListRecord::cleanText(comment);
-    insertLine(SongListRecord::emptyListLine(cleanName, cleanComment), cleanName, cleanComment);
-    return InsertResult::Inserted;
-}
-
-bool SongCollection::edit(int list, const QString &name, const QString &comment)
-{
-    if (!isReadable(list))
-        return false;
-    const QString cleanName = SongListRecord::cleanText(name);
-    const QString cleanComment = SongListRecord::cleanText(comment);
-    m_table.lines[list] =
-        SongListRecord::withNameAndComment(m_table.lines.at(list), cleanName, cleanComment);
-    m_table.names[list] = cleanName;
-    m_table.comments[list] = cleanComment;
-    finish();
-    return true;
-}
-
-void SongCollection::reorder(const QList<int> &order)
-{
-    m_table.lines = SelectionMoves::reordered(m_table.lines, order);
-    m_table.names = SelectionMoves::reordered(m_table.names, order);
-    m_table.comments = SelectionMoves::reordered(m_table.comments, order);
-}
-
-void SongCollection::keepOnly(const QList<bool> &keep)
-{
-    QList<int> kept;
-    for (int i = 0; i < count(); ++i) {
-        if (keep.value(i))
-            kept.append(i);
-    }
-    reorder(kept);
-}
-
-void SongCollection::removeLists(const QList<int> &positions)
-{
-    QList<bool> keep(count(), true);
-    for (int position : positions) {
-        if (position >= 0 && position < count())
-            keep[position] = false;
-    }
-    keepOnly(keep);
-    finish();
+    const QStringList kept = cleanSongs(songs).mid(0, kMaxSongs);
+    return NamedListStore::insertAtTop(
+        name, comment, [&kept](const QString &cleanName, const QString &cleanComment) {
+            return SongListRecord{cleanName, kept, cleanComment}.toLine();
+        });
 }
 
 int SongCollection::keptByHalfRemoval(int count)
@@ -227,53 +63,32 @@ int SongCollection::keptByHalfRemoval(int count)
 
 void SongCollection::removeAboutHalf()
 {
-    const int kept = keptByHalfRemoval(count());
-    QList<bool> keep(count(), false);
-    for (int i = 0; i < kept; ++i)
-        keep[i] = true;
-    keepOnly(keep);
-    finish();
+    QList<int> kept;
+    for (int i = 0; i < keptByHalfRemoval(count()); ++i)
+        kept.append(i);
+    reorderLists(kept);
 }
 
 void SongCollection::removeAll()
 {
-    m_table = {};
-    finish();
-}
-
-std::optional<SelectionMoves::Result> SongCollection::moveLists(SelectionMoves::Move move,
-                                                                const QList<int> &positions)
-{
-    auto moved = SelectionMoves::apply(move, count(), positions);
-    if (!moved)
-        return std::nullopt;
-    reorder(moved->order);
-    finish();
-    return moved;
+    reorderLists({});
 }
 
 void SongCollection::sortByName(NameSortDirection &direction)
 {
-    reorder(SelectionMoves::sortedOrder(m_table.names, direction.isAscending()));
+    const QList<int> order = SelectionMoves::sortedOrder(names(), direction.isAscending());
     direction.flip();
-    finish();
+    reorderLists(order);
 }
 
 // --- The songs of one list
-
-void SongCollection::setLine(int list, const QString &line)
-{
-    m_table.lines[list] = line;
-}
 
 bool SongCollection::rewriteSongs(int list, const QStringList &songs)
 {
     if (!isReadable(list))
         return false;
-    const SongListRecord record{m_table.names.at(list), songs.mid(0, kMaxSongs),
-                                m_table.comments.at(list)};
-    setLine(list, record.toLine());
-    finish();
+    const SongListRecord record{name(list), songs.mid(0, kMaxSongs), comment(list)};
+    replaceLine(list, record.toLine());
     return true;
 }
 

@@ -142,4 +142,15 @@ bool SongListRecord::canHold(QStringView path)
     return true;
 }
 
+const NamedListLineFormat &SongListRecord::lineFormat()
+{
+    static const NamedListLineFormat format{
+        [](QStringView line) {
+            const Fields fields = fieldsOf(line);
+            return NamedListLineFormat::Heading{fields.name, fields.comment, fields.readable};
+        },
+        &emptyListLine, &withNameAndComment, &cleanText};
+    return format;
+}
+
 } // namespace kaede

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "collections/NamedListLineFormat.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -36,6 +38,8 @@ struct SongListRecord {
         qsizetype songsEnd = -1;
     };
     static Fields fieldsOf(QStringView line);
+    // How the collection reads and rewrites the name and the comment of a line.
+    static const NamedListLineFormat &lineFormat();
 
     static std::optional<QString> nameOf(QStringView line);
     static std::optional<QString> commentOf(QStringView line);
