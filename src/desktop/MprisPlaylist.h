@@ -10,7 +10,8 @@ namespace kaede {
 
 // A playlist as the media-player interface sends it: (oss) = id, name, icon.
 struct MprisPlaylist {
-    QDBusObjectPath id;
+    // "/" rather than empty: an empty path cannot be sent.
+    QDBusObjectPath id{QStringLiteral("/")};
     QString name;
     QString icon;
 };
