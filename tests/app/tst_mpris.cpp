@@ -16,6 +16,7 @@
 #include "support/FakePowerManager.h"
 #include "support/FakeServices.h"
 #include "support/ManualClock.h"
+#include "support/PrivateSessionBus.h"
 #include "support/TestFiles.h"
 #include "tray/Tray.h"
 
@@ -27,7 +28,6 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -170,7 +170,6 @@ class TestMpris : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -191,10 +190,7 @@ private:
     QVariant get(const QString &interface, const QString &property);
     QDBusMessage set(const QString &interface, const QString &property, const QVariant &value);
 
-    QProcess m_busDaemon;
-    QString m_address;
-    QDBusConnection m_service{QString()};
-    QDBusConnection m_client{QString()};
+    test::PrivateSessionBus m_bus;
     std::unique_ptr<Listener> m_listener;
     QTemporaryDir m_dir;
     std::unique_ptr<Run> m_run;
@@ -202,25 +198,7 @@ private:
 
 void TestMpris::initTestCase()
 {
-    // A session bus of the test's own, whatever the machine runs.
-    m_busDaemon.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-    QVERIFY2(m_busDaemon.waitForStarted(), "dbus-daemon (package dbus-daemon) is needed");
-    QTRY_VERIFY_WITH_TIMEOUT(m_busDaemon.canReadLine(), 20000);
-    m_address = QString::fromUtf8(m_busDaemon.readLine().trimmed());
-    m_service = QDBusConnection::connectToBus(m_address, QStringLiteral("kaede-test-service"));
-    m_client = QDBusConnection::connectToBus(m_address, QStringLiteral("kaede-test-client"));
-    QVERIFY(m_service.isConnected());
-    QVERIFY(m_client.isConnected());
-}
-
-void TestMpris::cleanupTestCase()
-{
-    QDBusConnection::disconnectFromBus(QStringLiteral("kaede-test-client"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("kaede-test-service"));
-    m_busDaemon.kill();
-    m_busDaemon.waitForFinished();
+    QVERIFY2(m_bus.start(), "dbus-daemon (package dbus-daemon) is needed");
 }
 
 void TestMpris::init()
@@ -229,16 +207,16 @@ void TestMpris::init()
     const QString folder = QDir(m_dir.path())
                                .filePath(QString::fromLatin1(QTest::currentTestFunction()) +
                                          QString::fromLatin1(QTest::currentDataTag()));
-    m_run = std::make_unique<Run>(QDir(folder).filePath("設定"), m_service);
+    m_run = std::make_unique<Run>(QDir(folder).filePath("設定"), m_bus.service());
     QCOMPARE(m_run->program->mpris()->publishedName(), MprisService::serviceName());
     m_listener = std::make_unique<Listener>();
     const QString path = MprisService::objectPath();
-    QVERIFY(m_client.connect(MprisService::serviceName(), path,
-                             QStringLiteral("org.freedesktop.DBus.Properties"),
-                             QStringLiteral("PropertiesChanged"), m_listener.get(),
-                             SLOT(propertiesChanged(QString, QVariantMap, QStringList))));
-    QVERIFY(m_client.connect(MprisService::serviceName(), path, kPlayer, QStringLiteral("Seeked"),
-                             m_listener.get(), SLOT(seeked(qlonglong))));
+    QDBusConnection client = m_bus.client();
+    QVERIFY(client.connect(MprisService::serviceName(), path, test::PrivateSessionBus::properties(),
+                           QStringLiteral("PropertiesChanged"), m_listener.get(),
+                           SLOT(propertiesChanged(QString, QVariantMap, QStringList))));
+    QVERIFY(client.connect(MprisService::serviceName(), path, kPlayer, QStringLiteral("Seeked"),
+                           m_listener.get(), SLOT(seeked(qlonglong))));
 }
 
 void TestMpris::cleanup()
@@ -247,31 +225,23 @@ void TestMpris::cleanup()
     m_run.reset();
 }
 
-// The test and the program share one thread: the call waits in an event loop so that the
-// program can answer.
 QDBusMessage TestMpris::call(const QString &interface, const QString &method,
                              const QVariantList &arguments)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        MprisService::serviceName(), MprisService::objectPath(), interface, method);
-    message.setArguments(arguments);
-    return m_client.call(message, QDBus::BlockWithGui);
+    return m_bus.call(MprisService::serviceName(), MprisService::objectPath(), interface, method,
+                      arguments);
 }
 
 QVariant TestMpris::get(const QString &interface, const QString &property)
 {
-    const QDBusMessage reply = call(QStringLiteral("org.freedesktop.DBus.Properties"),
-                                    QStringLiteral("Get"), {interface, property});
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return {};
-    return reply.arguments().value(0).value<QDBusVariant>().variant();
+    return m_bus.get(MprisService::serviceName(), MprisService::objectPath(), interface, property);
 }
 
 QDBusMessage TestMpris::set(const QString &interface, const QString &property,
                             const QVariant &value)
 {
-    return call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
-                {interface, property, QVariant::fromValue(QDBusVariant(value))});
+    return m_bus.set(MprisService::serviceName(), MprisService::objectPath(), interface, property,
+                     value);
 }
 
 void TestMpris::identityRaiseAndQuit()
@@ -600,7 +570,7 @@ void TestMpris::noTimerAndNoTimerEventWhileStopped()
         child->installEventFilter(&counter);
 
     // Asked for everything, played and stopped: then left alone.
-    call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"), {kPlayer});
+    call(test::PrivateSessionBus::properties(), QStringLiteral("GetAll"), {kPlayer});
     call(kPlayer, "Play");
     call(kPlayer, "Stop");
     QTRY_COMPARE(m_listener->lastAnnounced(kPlayer, "PlaybackStatus").toString(), "Stopped");
