@@ -53,9 +53,9 @@ public:
 
     // Reads the settings files in their order, builds the first state and shows the start-up view.
     void startUp();
-    // The desktop's media controls on `sessionBus`, and a lock from `sleepLock` (null: the login
-    // manager's) that keeps the machine awake while a song plays. Without a bus, nothing. Tests
-    // that want neither leave this out.
+    // The desktop's media controls on `sessionBus` (none without a bus), and a lock from
+    // `sleepLock` (null: the login manager's, none without one) that keeps the machine awake while
+    // a song plays. Tests that want neither leave this out.
     void joinDesktop(const QDBusConnection &sessionBus, SleepLockSource *sleepLock = nullptr);
     MprisService *mpris() { return m_mpris.get(); }
 
