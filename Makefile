@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 RUN_PACKAGES = g++ cmake ninja-build pkg-config qt6-base-dev qt6-webengine-dev qt6-multimedia-dev \
 	libqt6opengl6-dev libgl-dev gstreamer1.0-plugins-good gstreamer1.0-pulseaudio \
 	libtag1-dev libgstreamer1.0-dev fonts-ipafont-gothic fonts-noto-cjk
-TEST_PACKAGES = xvfb xauth pulseaudio pulseaudio-utils trayer desktop-file-utils
+TEST_PACKAGES = xvfb xauth pulseaudio pulseaudio-utils trayer desktop-file-utils dbus-daemon
 CHECK_PACKAGES = clang-format
 MODELS_DIR ?= build-models
 

@@ -6,27 +6,37 @@
 // event loop for as long with no device and nothing playing. Also prints the share of each thread
 // (the main thread runs the poll; the others are the decoder and the sound output) and the cost of
 // one poll.
+// The GStreamer device is measured once more with the desktop's media controls published on a bus
+// of the benchmark's own and a listener on it, as a desktop shell listens: the ratio of the two
+// says what the controls cost while a song plays (needs dbus-daemon; left out without it).
 // Needs a sound server (PulseAudio with any sink; the tests use the null sink "kaede_null").
 //
 //   build-dir/bench/bench_player_cpu [seconds]
 
 #include "SilentServices.h"
+#include "desktop/MediaPlayerControl.h"
+#include "desktop/MprisService.h"
+#include "desktop/SavedListSource.h"
 #include "platform/Services.h"
 #include "player/GstMediaDevice.h"
+#include "player/MediaCommands.h"
 #include "player/PlaybackController.h"
 #include "player/Player.h"
 #include "player/SongList.h"
+#include "player/SongPath.h"
 #include "player/ToneFiles.h"
 #include "reference/QtMediaDevice.h"
 #include "settings/LastRunFile.h"
 #include "settings/SettingsFolder.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -114,6 +124,103 @@ Share cpuShare(int seconds)
     return share;
 }
 
+// The player as the desktop's media controls see it; what the benchmark never asks for does
+// nothing.
+class PlayerOnDesktop final : public MediaPlayerControl, public SavedListSource {
+public:
+    explicit PlayerOnDesktop(Player &player) : m_player(player) {}
+    PlayerSnapshot snapshot() const override
+    {
+        const SongList &songs = m_player.songList();
+        PlayerSnapshot now;
+        const PlayerState state = m_player.controller().state();
+        now.status = state == PlayerState::Playing  ? PlayerSnapshot::Status::Playing
+                     : state == PlayerState::Paused ? PlayerSnapshot::Status::Paused
+                                                    : PlayerSnapshot::Status::Stopped;
+        now.songCount = songs.count();
+        now.row = songs.currentIndex();
+        now.path = songs.currentPath();
+        now.title = SongPath::baseName(now.path);
+        now.lengthSeconds = m_player.controller().length();
+        return now;
+    }
+    double positionSeconds() const override
+    {
+        return m_player.media().position(m_player.songList().currentPath());
+    }
+    void play() override {}
+    void pause() override {}
+    void playPause() override {}
+    void stop() override {}
+    void next() override {}
+    void previous() override {}
+    void seekTo(double) override {}
+    void choosePlayMode(PlayMode, bool) override {}
+    void openFiles(const QStringList &) override {}
+    void raise() override {}
+    void quit() override {}
+    QStringList savedListNames() const override { return {}; }
+    void activateSavedList(int) override {}
+
+private:
+    Player &m_player;
+};
+
+// A session bus of the benchmark's own; empty address without dbus-daemon.
+class PrivateBus {
+public:
+    PrivateBus()
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+        if (m_daemon.waitForStarted() && m_daemon.waitForReadyRead(10000))
+            address = QString::fromUtf8(m_daemon.readLine().trimmed());
+    }
+    ~PrivateBus()
+    {
+        m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+    QString address;
+
+private:
+    QProcess m_daemon;
+};
+
+// The desktop's media controls over `player`, published, with a listener counting what they
+// announce.
+class Desktop : public QObject {
+    Q_OBJECT
+public:
+    Desktop(Player &player, const QString &address)
+        : m_control(player), m_service(m_control, m_control)
+    {
+        PlaybackController *controller = &player.controller();
+        connect(controller, &PlaybackController::stateChanged, &m_service,
+                &MprisService::playerChanged);
+        connect(controller, &PlaybackController::currentSongShown, &m_service,
+                &MprisService::playerChanged);
+        connect(controller, &PlaybackController::positionJumped, &m_service, &MprisService::seeked);
+        if (!m_service.publish(
+                QDBusConnection::connectToBus(address, QStringLiteral("bench-player"))))
+            std::printf("the media controls could not be published\n");
+        QDBusConnection::connectToBus(address, QStringLiteral("bench-shell"))
+            .connect(QString(), MprisService::objectPath(),
+                     QStringLiteral("org.freedesktop.DBus.Properties"),
+                     QStringLiteral("PropertiesChanged"), this, SLOT(heard()));
+    }
+    ~Desktop() override { QDBusConnection::disconnectFromBus(QStringLiteral("bench-shell")); }
+    int announcements = 0;
+
+public Q_SLOTS:
+    void heard() { ++announcements; }
+
+private:
+    PlayerOnDesktop m_control;
+    MprisService m_service;
+};
+
 struct Playing {
     Share share;
     bool stillPlaying = false;
@@ -128,11 +235,15 @@ struct Bench {
 };
 
 // Plays the song through a player built on `device` and measures it; the player and its device are
-// gone when this returns.
-Playing measurePlaying(const Bench &bench, std::unique_ptr<MediaDevice> device)
+// gone when this returns. With a bus address, the desktop's media controls are published there.
+Playing measurePlaying(const Bench &bench, std::unique_ptr<MediaDevice> device,
+                       const QString &desktopBus = {})
 {
     LastRunFile::Values options;
     Player player(bench.settings, options, bench.services, std::move(device));
+    std::unique_ptr<Desktop> desktop;
+    if (!desktopBus.isEmpty())
+        desktop = std::make_unique<Desktop>(player, desktopBus);
     player.songList().setPaths({bench.song});
     Playing result;
     player.controller().playButton();
@@ -215,14 +326,18 @@ int main(int argc, char *argv[])
     // the Qt one pays for them). Two rounds each, each figure the mean of its rounds.
     warmUp(bench, std::make_unique<GstMediaDevice>());
     const Share idle = cpuShare(seconds);
+    PrivateBus bus;
     const Playing gst1 = measurePlaying(bench, std::make_unique<GstMediaDevice>());
+    const Playing desktop1 = measurePlaying(bench, std::make_unique<GstMediaDevice>(), bus.address);
     const Playing gst2 = measurePlaying(bench, std::make_unique<GstMediaDevice>());
+    const Playing desktop2 = measurePlaying(bench, std::make_unique<GstMediaDevice>(), bus.address);
     warmUp(bench, std::make_unique<QtMediaDevice>());
     const Playing qt1 = measurePlaying(bench, std::make_unique<QtMediaDevice>());
     const Playing qt2 = measurePlaying(bench, std::make_unique<QtMediaDevice>());
     std::printf("rounds: GStreamer %.2f %%, %.2f %%; Qt Multimedia %.2f %%, %.2f %%\n",
                 gst1.share.percent, gst2.share.percent, qt1.share.percent, qt2.share.percent);
     const Playing gst = mean(gst1, gst2);
+    const Playing withDesktop = mean(desktop1, desktop2);
     const Playing qt = mean(qt1, qt2);
 
     std::printf("%s of %d s\n", mp3 ? "MP3 (192 kbit/s stereo)" : "WAV", seconds);
@@ -231,5 +346,16 @@ int main(int argc, char *argv[])
     printPlaying("Qt Multimedia device (QtMediaDevice)", qt, idle.percent);
     std::printf("GStreamer / Qt Multimedia: %.2f of the CPU while playing\n",
                 qt.share.percent > 0 ? gst.share.percent / qt.share.percent : 0.0);
+    if (bus.address.isEmpty()) {
+        std::printf("dbus-daemon is missing: the desktop's media controls were not measured\n");
+        return 0;
+    }
+    std::printf("rounds with the desktop's media controls: %.2f %%, %.2f %%\n",
+                desktop1.share.percent, desktop2.share.percent);
+    printPlaying("GStreamer device, media controls on a bus", withDesktop, idle.percent);
+    std::printf("with / without the media controls: %.3f of the CPU while playing\n",
+                gst.share.percent > 0 ? withDesktop.share.percent / gst.share.percent : 0.0);
     return 0;
 }
+
+#include "bench_player_cpu.moc"

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/AfterFirstPaint.h"
+#include "app/DesktopBridge.h"
 #include "appearance/Appearance.h"
 #include "appearance/FontSizeBar.h"
 #include "appearance/ui/AppearanceUi.h"
@@ -18,6 +19,9 @@
 #include "collections/ui/BookmarkCollectionWindow.h"
 #include "collections/ui/CollectionsUi.h"
 #include "collections/ui/SongCollectionWindow.h"
+#include "desktop/LogindSleepLock.h"
+#include "desktop/MprisService.h"
+#include "desktop/SleepInhibitor.h"
 #include "folderview/FolderViewTable.h"
 #include "folderview/ui/FolderViewUi.h"
 #include "platform/Clock.h"
@@ -48,6 +52,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -458,6 +463,44 @@ void Program::startUp()
     m_collections->loadTabCaption();
     m_browser->loadEmbedSettings();
     m_folderViewTable->load();
+}
+
+// ---- the desktop ----------------------------------------------------------------------------
+
+void Program::joinDesktop(const QDBusConnection &sessionBus, SleepLockSource *sleepLock)
+{
+    PlaybackController *controller = &m_player->controller();
+    if (!sleepLock) {
+        m_logindSleepLock = std::make_unique<LogindSleepLock>();
+        sleepLock = m_logindSleepLock.get();
+    }
+    m_sleepInhibitor = std::make_unique<SleepInhibitor>(*sleepLock);
+    SleepInhibitor *inhibitor = m_sleepInhibitor.get();
+    // Read when the change has settled: the next song starts right after the stop between two.
+    QObject::connect(
+        controller, &PlaybackController::stateChanged, inhibitor,
+        [inhibitor, controller] {
+            inhibitor->setPlaying(controller->state() == PlayerState::Playing);
+        },
+        Qt::QueuedConnection);
+
+    m_desktopBridge = std::make_unique<DesktopBridge>(*this);
+    m_mpris = std::make_unique<MprisService>(*m_desktopBridge, *m_desktopBridge);
+    MprisService *mpris = m_mpris.get();
+    QObject::connect(controller, &PlaybackController::stateChanged, mpris,
+                     &MprisService::playerChanged);
+    QObject::connect(controller, &PlaybackController::currentSongShown, mpris,
+                     &MprisService::playerChanged);
+    QObject::connect(controller, &PlaybackController::positionJumped, mpris, &MprisService::seeked);
+    QObject::connect(&m_player->songList(), &SongList::rowsReset, mpris,
+                     &MprisService::playerChanged);
+    QObject::connect(m_window.get(), &MainWindow::optionChanged, mpris,
+                     &MprisService::playerChanged);
+    QObject::connect(m_window.get(), &MainWindow::resetChosen, mpris, &MprisService::playerChanged);
+    SongCollection *lists = &m_collections->songCollection();
+    QObject::connect(lists, &SongCollection::loaded, mpris, &MprisService::savedListsChanged);
+    QObject::connect(lists, &SongCollection::changed, mpris, &MprisService::savedListsChanged);
+    mpris->publish(sessionBus);
 }
 
 // The two collections can hold tens of megabytes each. They are read on worker threads, and only

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QDBusConnection;
+
 namespace kaede {
 
 class Appearance;
@@ -18,13 +20,18 @@ class Clock;
 class Collections;
 class CollectionsUi;
 class ColourMode;
+class DesktopBridge;
 class FolderViewTable;
 class FolderViewUi;
 class LogindPowerManager;
+class LogindSleepLock;
+class MprisService;
 class Player;
 class PlayerUi;
 class PowerManager;
 class SettingsFolder;
+class SleepInhibitor;
+class SleepLockSource;
 class SystemShutdown;
 class Tray;
 class TrayUi;
@@ -46,6 +53,11 @@ public:
 
     // Reads the settings files in their order, builds the first state and shows the start-up view.
     void startUp();
+    // The desktop's media controls on `sessionBus` (none without a bus), and a lock from
+    // `sleepLock` (null: the login manager's, none without one) that keeps the machine awake while
+    // a song plays. Tests that want neither leave this out.
+    void joinDesktop(const QDBusConnection &sessionBus, SleepLockSource *sleepLock = nullptr);
+    MprisService *mpris() { return m_mpris.get(); }
 
     MainWindow &window() { return *m_window; }
     LastRunFile &lastRun() { return m_lastRun; }
@@ -140,6 +152,10 @@ private:
     AppearanceUi *m_appearanceUi = nullptr;
     bool m_shutDown = false;
     std::function<void()> m_programEnder;
+    std::unique_ptr<DesktopBridge> m_desktopBridge;
+    std::unique_ptr<MprisService> m_mpris;
+    std::unique_ptr<LogindSleepLock> m_logindSleepLock;
+    std::unique_ptr<SleepInhibitor> m_sleepInhibitor;
 };
 
 } // namespace kaede

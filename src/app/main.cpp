@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
 #include <QSessionManager>
@@ -110,6 +111,7 @@ int main(int argc, char *argv[])
         new StartupTrace(&program.window());
     program.setProgramEnder([] { QCoreApplication::exit(0); });
     endQuietlyWhenAsked(program, app, terminationSignals);
+    program.joinDesktop(QDBusConnection::sessionBus());
     program.startUp();
     if (!notice.isEmpty())
         QTimer::singleShot(0, &program.window(), [&] { services.prompter().message(notice); });

@@ -1,5 +1,6 @@
 #include "collections/Collections.h"
 
+#include "collections/CollectionsTexts.h"
 #include "platform/Services.h"
 #include "player/Player.h"
 
@@ -97,6 +98,18 @@ void Collections::restorePreviousRegistrationList()
 void Collections::makeFirstBookmarkListCurrent()
 {
     whenBookmarksLoaded(this, [this] { m_registrationSwitch.makeFirstListCurrent(); });
+}
+
+void Collections::makeListCurrent(int list)
+{
+    whenLoaded(this, [this, list] {
+        const QStringList songs = m_songs.songs(list);
+        if (songs.isEmpty()) {
+            m_services.prompter.message(collectionsTexts::emptyListNotSelectable());
+            return;
+        }
+        m_songList.replaceAndPlay(songs);
+    });
 }
 
 } // namespace kaede

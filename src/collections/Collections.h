@@ -71,6 +71,9 @@ public:
     void restorePreviousSongList();
     // "  先頭の曲リストにする": a beep when there is no list.
     void makeFirstListCurrent();
+    // The saved list at `list` becomes the song list and plays, as the collection window's OK
+    // makes it; a list without songs is refused with the OK's message. Waits for the collection.
+    void makeListCurrent(int list);
     bool hasPreviousRegistrationList() const { return m_registrationSwitch.hasPrevious(); }
     // "  変更前の栞リストに戻す" and "  先頭の栞リストにする".
     void restorePreviousRegistrationList();

@@ -118,6 +118,7 @@ void PlaybackController::setVolume(int perMille)
 void PlaybackController::seekTo(double seconds)
 {
     m_media.seekAndPlay(m_songs.currentPath(), seconds);
+    Q_EMIT positionJumped(seconds);
 }
 
 void PlaybackController::resumeOrRestart()

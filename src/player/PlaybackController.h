@@ -110,6 +110,8 @@ Q_SIGNALS:
     void currentSongShown(const QString &songName, const QString &sampleText);
     // End points of the lines of `Picture1` and `Picture2`, in twips.
     void progressLinesChanged(double songListBarEnd, double settingsBarEnd);
+    // The current song jumped to this place (seconds).
+    void positionJumped(double seconds);
 
 private:
     void setState(PlayerState state);

@@ -80,6 +80,9 @@ public:
     void prepareForStartUp();
     // The options were loaded or reset: the boxes show them.
     void showOptions();
+    // A click on an option box from outside the window (the desktop's media controls): the
+    // group's rules apply and the box shows it, as after the user's own click.
+    void chooseOption(OptionGroups::Box box, bool checked) { onOptionClicked(box, checked); }
     // "一般.txt": its geometry, or the defaults (written) for a new file.
     void loadWindowGeometry();
     // The end of start-up: the view the options choose, the window shown.
