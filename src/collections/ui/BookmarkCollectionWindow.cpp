@@ -187,7 +187,7 @@ void BookmarkCollectionWindow::connectEditor()
                 ListWidgetSync::fill(namesList(), names);
                 namesCount()->setText(countText);
             });
-    connect(&e, &BookmarkCollectionEditor::entriesShown, this,
+    connect(&e, &BookmarkCollectionEditor::itemsShown, this,
             [this](const QStringList &titles, const QString &countText, const QString &comment) {
                 ListWidgetSync::fill(itemsList(), titles);
                 itemsCount()->setText(countText);
@@ -197,7 +197,7 @@ void BookmarkCollectionWindow::connectEditor()
             [this](const QList<int> &rows, int focus) {
                 ListWidgetSync::select(namesList(), rows, focus);
             });
-    connect(&e, &BookmarkCollectionEditor::entrySelectionShown, this,
+    connect(&e, &BookmarkCollectionEditor::itemSelectionShown, this,
             [this](const QList<int> &rows, int focus) {
                 ListWidgetSync::select(itemsList(), rows, focus);
             });

@@ -205,12 +205,12 @@ void SongCollectionWindow::connectEditor()
 {
     SongCollectionEditor &e = m_editor;
     connect(&e, &SongCollectionEditor::namesShown, this, &SongCollectionWindow::showNames);
-    connect(&e, &SongCollectionEditor::songsShown, this, &SongCollectionWindow::showSongs);
+    connect(&e, &SongCollectionEditor::itemsShown, this, &SongCollectionWindow::showSongs);
     connect(&e, &SongCollectionEditor::listSelectionShown, this,
             [this](const QList<int> &rows, int focus) {
                 ListWidgetSync::select(namesList(), rows, focus);
             });
-    connect(&e, &SongCollectionEditor::songSelectionShown, this,
+    connect(&e, &SongCollectionEditor::itemSelectionShown, this,
             [this](const QList<int> &rows, int focus) {
                 ListWidgetSync::select(itemsList(), rows, focus);
             });
