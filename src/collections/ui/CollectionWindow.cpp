@@ -131,11 +131,7 @@ void CollectionWindow::setListFontSize(double points)
 
 void CollectionWindow::showModallyAt(QWidget *mainWindow)
 {
-    moveToTopLeftOf(this, mainWindow);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    DialogPieces::showModallyAt(this, mainWindow);
 }
 
 void CollectionWindow::layOut(int splitterLeft)
