@@ -17,13 +17,6 @@ using SelectionMoves::Move;
 
 namespace {
 
-QList<int> sortedUnique(QList<int> rows)
-{
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-}
-
 QStringList titlesOf(const QList<BookmarkEntry> &entries)
 {
     QStringList titles;
@@ -36,93 +29,39 @@ QStringList titlesOf(const QList<BookmarkEntry> &entries)
 } // namespace
 
 BookmarkCollectionEditor::BookmarkCollectionEditor(const Context &context, QObject *parent)
-    : QObject(parent), m_collection(context.collection), m_registrations(context.registrations),
-      m_history(context.history), m_position(context.searchPosition),
-      m_sortDirection(context.sortDirection), m_services(context.services)
+    : CollectionEditor(
+          {context.collection, context.history, context.sortDirection, context.services}, parent),
+      m_collection(context.collection), m_registrations(context.registrations),
+      m_position(context.searchPosition)
 {
-}
-
-// --- Opening
-
-void BookmarkCollectionEditor::open()
-{
-    m_history.load();
-    Q_EMIT historyShown(m_history.entries(), m_history.text());
-    m_sortDirection.setAscending();
-    showNames();
-    clearShownList();
-    if (m_collection.isEmpty())
-        return;
-    showList(0);
-    selectLists({0}, 0);
 }
 
 // --- Showing
 
-void BookmarkCollectionEditor::showNames()
+QStringList BookmarkCollectionEditor::loadItems(int list)
 {
-    Q_EMIT namesShown(m_collection.names(), texts::countText(m_collection.count()));
-    m_listSelection.clear();
-    m_listFocus = -1;
+    m_entries = m_collection.entries(list);
+    return titlesOf(m_entries);
 }
 
-void BookmarkCollectionEditor::selectLists(const QList<int> &rows, int focus)
+// The bookmarks of the shown list changed: the names and the list are shown again, that list
+// selected.
+void BookmarkCollectionEditor::showChangedList()
 {
-    m_listSelection = sortedUnique(rows);
-    m_listFocus = focus;
-    Q_EMIT listSelectionShown(m_listSelection, focus);
-}
-
-void BookmarkCollectionEditor::showList(int list)
-{
-    m_shown = list;
-    redisplayEntries();
-}
-
-void BookmarkCollectionEditor::redisplayEntries()
-{
-    m_entries = m_collection.entries(m_shown);
-    m_entrySelection.clear();
-    m_entryFocus = -1;
-    Q_EMIT entriesShown(titlesOf(m_entries), texts::countText(static_cast<int>(m_entries.size())),
-                        m_collection.comment(m_shown));
-}
-
-void BookmarkCollectionEditor::clearShownList()
-{
-    m_shown = -1;
-    m_entries.clear();
-    m_entrySelection.clear();
-    m_entryFocus = -1;
-    m_lastEntry = -1;
-    Q_EMIT entriesShown({}, QString(), QString());
-}
-
-void BookmarkCollectionEditor::selectEntries(const QList<int> &rows, int focus)
-{
-    m_entrySelection = sortedUnique(rows);
-    m_entryFocus = focus;
-    Q_EMIT entrySelectionShown(m_entrySelection, focus);
+    const int shown = m_shown;
+    showNames();
+    selectLists({shown}, shown);
+    redisplayItems();
 }
 
 // --- What the user did
-
-void BookmarkCollectionEditor::setListSelection(QList<int> rows)
-{
-    m_listSelection = sortedUnique(std::move(rows));
-}
-
-void BookmarkCollectionEditor::setEntrySelection(QList<int> rows)
-{
-    m_entrySelection = sortedUnique(std::move(rows));
-}
 
 void BookmarkCollectionEditor::listClicked(int row)
 {
     if (row < 0 || row >= m_collection.count())
         return;
     if (row != m_shown)
-        m_lastEntry = -1;
+        m_lastItem = -1;
     showList(row);
 }
 
@@ -133,17 +72,17 @@ void BookmarkCollectionEditor::listReleased(int row)
     m_position = {row, 0, true};
 }
 
-void BookmarkCollectionEditor::entryClicked(int row)
+void BookmarkCollectionEditor::itemClicked(int row)
 {
     if (row >= 0 && row < m_entries.size())
-        m_lastEntry = row;
+        m_lastItem = row;
 }
 
 void BookmarkCollectionEditor::entryReleased(int row)
 {
     if (row < 0 || row >= m_entries.size())
         return;
-    m_lastEntry = row;
+    m_lastItem = row;
     m_position = {m_shown, row, true};
 }
 
@@ -151,7 +90,7 @@ void BookmarkCollectionEditor::entryReleased(int row)
 
 void BookmarkCollectionEditor::okPressed()
 {
-    if (m_listSelection.size() != 1 || m_shown < 0) {
+    if (selectedLists().size() != 1 || m_shown < 0) {
         m_services.beeper.beep();
         return;
     }
@@ -160,7 +99,7 @@ void BookmarkCollectionEditor::okPressed()
 
 void BookmarkCollectionEditor::listDoubleClicked()
 {
-    if (m_listSelection.size() > 1) {
+    if (selectedLists().size() > 1) {
         m_services.prompter.message(texts::switchOneOnly());
         return;
     }
@@ -169,7 +108,7 @@ void BookmarkCollectionEditor::listDoubleClicked()
 
 void BookmarkCollectionEditor::switchChosen()
 {
-    if (m_listSelection.size() > 1) {
+    if (selectedLists().size() > 1) {
         m_services.prompter.message(texts::switchOneOnly());
         return;
     }
@@ -187,20 +126,15 @@ void BookmarkCollectionEditor::makeCurrent(bool keepPrevious, bool saveLayout)
     m_registrations.makeListCurrent(list, keepPrevious);
 }
 
-void BookmarkCollectionEditor::cancelPressed()
-{
-    Q_EMIT closeRequested(false);
-}
-
 // --- Bookmarks of the shown list
 
 void BookmarkCollectionEditor::guideToSiteChosen()
 {
-    if (m_lastEntry < 0 || m_lastEntry >= m_entries.size()) {
+    if (m_lastItem < 0 || m_lastItem >= m_entries.size()) {
         m_services.beeper.beep();
         return;
     }
-    const QString address = m_entries.at(m_lastEntry).address;
+    const QString address = m_entries.at(m_lastItem).address;
     Q_EMIT closeRequested(false);
     Q_EMIT siteRequested(address);
 }
@@ -208,7 +142,7 @@ void BookmarkCollectionEditor::guideToSiteChosen()
 void BookmarkCollectionEditor::desktopShortcutsChosen()
 {
     QList<InternetShortcut::Target> targets;
-    for (int row : m_entrySelection) {
+    for (int row : selectedEntries()) {
         if (row >= 0 && row < m_entries.size())
             targets.append({m_entries.at(row).title, m_entries.at(row).address});
     }
@@ -221,19 +155,20 @@ void BookmarkCollectionEditor::desktopShortcutsChosen()
 
 void BookmarkCollectionEditor::editEntryChosen()
 {
-    const bool one = m_entrySelection.size() == 1 && m_entrySelection.first() == m_entryFocus;
-    if (!one || m_lastEntry < 0 || m_lastEntry >= m_entries.size()) {
+    const QList<int> &selected = selectedEntries();
+    const bool one = selected.size() == 1 && selected.first() == entryFocus();
+    if (!one || m_lastItem < 0 || m_lastItem >= m_entries.size()) {
         m_services.beeper.beep();
         return;
     }
     if (refuseUnreadableShown())
         return;
-    Q_EMIT renameEntryRequested(m_shown, m_lastEntry);
+    Q_EMIT renameEntryRequested(m_shown, m_lastItem);
 }
 
 void BookmarkCollectionEditor::moveOrCopyChosen()
 {
-    if (m_listSelection.isEmpty()) {
+    if (selectedLists().isEmpty()) {
         m_services.prompter.message(texts::nothingToMoveOrCopy());
         return;
     }
@@ -241,7 +176,7 @@ void BookmarkCollectionEditor::moveOrCopyChosen()
     request.source = BookmarkMoveRequest::Source::BookmarkList;
     request.sourceList = m_shown;
     request.sourceName = m_collection.name(m_shown);
-    for (int row : m_entrySelection) {
+    for (int row : selectedEntries()) {
         if (row >= 0 && row < m_entries.size()) {
             request.positions.append(row);
             request.entries.append(m_entries.at(row));
@@ -254,24 +189,10 @@ void BookmarkCollectionEditor::moveOrCopyChosen()
     Q_EMIT moveOrCopyRequested(request);
 }
 
-bool BookmarkCollectionEditor::refuseUnreadableShown()
+bool BookmarkCollectionEditor::moveItemsStep(Move move)
 {
-    if (m_collection.isReadable(m_shown))
-        return false;
-    m_services.prompter.message(texts::unreadableListUnchangeable());
-    return true;
-}
-
-bool BookmarkCollectionEditor::moveEntriesStep(Move move)
-{
-    const int count = static_cast<int>(m_entries.size());
-    const QList<int> &selected = m_entrySelection;
-    bool allowed = !selected.isEmpty();
-    if (move == Move::UpOne)
-        allowed = allowed && selected.first() != 0;
-    if (move == Move::DownOne)
-        allowed = allowed && selected.last() != count - 1;
-    if (!allowed) {
+    const QList<int> &selected = selectedEntries();
+    if (!selectionMayMove(selected, static_cast<int>(m_entries.size()), move)) {
         m_services.beeper.beep();
         return false;
     }
@@ -282,17 +203,14 @@ bool BookmarkCollectionEditor::moveEntriesStep(Move move)
         m_services.beeper.beep();
         return false;
     }
-    const int shown = m_shown;
-    showNames();
-    selectLists({shown}, shown);
-    redisplayEntries();
-    selectEntries(*moved, moved->first());
+    showChangedList();
+    selectItems(*moved, moved->first());
     return true;
 }
 
 void BookmarkCollectionEditor::moveEntries(Move move)
 {
-    moveEntriesStep(move);
+    moveItemsStep(move);
 }
 
 void BookmarkCollectionEditor::sortEntries()
@@ -304,75 +222,34 @@ void BookmarkCollectionEditor::sortEntries()
     if (refuseUnreadableShown())
         return;
     m_collection.sortEntries(m_shown, m_sortDirection);
-    const int shown = m_shown;
-    showNames();
-    selectLists({shown}, shown);
-    redisplayEntries();
-    m_lastEntry = -1;
+    showChangedList();
+    m_lastItem = -1;
 }
 
 void BookmarkCollectionEditor::removeEntries()
 {
-    if (m_entrySelection.isEmpty()) {
+    if (selectedEntries().isEmpty()) {
         m_services.beeper.beep();
         return;
     }
     if (refuseUnreadableShown())
         return;
-    m_collection.removeEntries(m_shown, m_entrySelection);
-    const int shown = m_shown;
-    showNames();
-    selectLists({shown}, shown);
-    redisplayEntries();
-    m_lastEntry = -1;
+    m_collection.removeEntries(m_shown, selectedEntries());
+    showChangedList();
+    m_lastItem = -1;
 }
 
 // --- Lists
 
 void BookmarkCollectionEditor::editListChosen()
 {
-    if (m_listSelection.size() >= 2 || m_shown < 0) {
+    if (selectedLists().size() >= 2 || m_shown < 0) {
         m_services.beeper.beep();
         return;
     }
     if (refuseUnreadableShown())
         return;
     Q_EMIT editListRequested(m_shown);
-}
-
-void BookmarkCollectionEditor::newListChosen()
-{
-    Q_EMIT newListRequested();
-}
-
-bool BookmarkCollectionEditor::moveListsStep(Move move)
-{
-    const int count = m_collection.count();
-    const QList<int> &selected = m_listSelection;
-    bool allowed = !selected.isEmpty();
-    if (move == Move::UpOne)
-        allowed = allowed && selected.first() != 0;
-    if (move == Move::DownOne)
-        allowed = allowed && selected.last() != count - 1;
-    if (!allowed) {
-        m_services.beeper.beep();
-        return false;
-    }
-    const auto moved = m_collection.moveLists(move, selected);
-    if (!moved) {
-        m_services.beeper.beep();
-        return false;
-    }
-    const int shown = static_cast<int>(moved->order.indexOf(m_shown));
-    showNames();
-    selectLists(moved->selected, moved->selected.first());
-    m_shown = shown;
-    return true;
-}
-
-void BookmarkCollectionEditor::moveLists(Move move)
-{
-    moveListsStep(move);
 }
 
 void BookmarkCollectionEditor::sortLists()
@@ -386,69 +263,7 @@ void BookmarkCollectionEditor::sortLists()
         m_shown = static_cast<int>(m_collection.lines().indexOf(shownLine));
 }
 
-void BookmarkCollectionEditor::removeLists()
-{
-    if (m_listSelection.isEmpty()) {
-        m_services.beeper.beep();
-        return;
-    }
-    QList<bool> removed(m_collection.count(), false);
-    for (int row : m_listSelection) {
-        if (row >= 0 && row < removed.size())
-            removed[row] = true;
-    }
-    m_collection.removeLists(m_listSelection);
-    showNames();
-    selectLists({}, -1);
-    if (m_shown < 0 || removed.value(m_shown)) {
-        clearShownList();
-        return;
-    }
-    m_shown -= static_cast<int>(std::count(removed.begin(), removed.begin() + m_shown, true));
-}
-
-void BookmarkCollectionEditor::arrowReleased(Arrow arrow)
-{
-    switch (arrow) {
-    case ListsUp:
-        moveListsStep(Move::UpOne);
-        break;
-    case ListsDown:
-        moveListsStep(Move::DownOne);
-        break;
-    case EntriesUp:
-        moveEntriesStep(Move::UpOne);
-        break;
-    case EntriesDown:
-        moveEntriesStep(Move::DownOne);
-        break;
-    }
-}
-
-void BookmarkCollectionEditor::arrowDoubleClicked(Arrow arrow)
-{
-    for (int step = 0; step < kDoubleClickSteps; ++step)
-        arrowReleased(arrow);
-}
-
 // --- After the dialogs
-
-void BookmarkCollectionEditor::listInserted()
-{
-    // The new list came in at the top: the shown one is one further down.
-    const int shown = m_shown < 0 ? -1 : m_shown + 1;
-    showNames();
-    selectLists({}, -1);
-    m_shown = shown;
-}
-
-void BookmarkCollectionEditor::listEdited(int list)
-{
-    showNames();
-    selectLists({list}, list);
-    if (list == m_shown)
-        redisplayEntries();
-}
 
 void BookmarkCollectionEditor::entryRenamed(int list, int entry)
 {
@@ -456,8 +271,8 @@ void BookmarkCollectionEditor::entryRenamed(int list, int entry)
     selectLists({list}, list);
     showList(list);
     if (entry >= 0 && entry < m_entries.size()) {
-        m_lastEntry = entry;
-        selectEntries({entry}, entry);
+        m_lastItem = entry;
+        selectItems({entry}, entry);
     }
 }
 
@@ -488,7 +303,7 @@ void BookmarkCollectionEditor::resetSearch()
 void BookmarkCollectionEditor::searchChosen(const QString &text)
 {
     m_history.add(text);
-    Q_EMIT historyShown(m_history.entries(), m_history.text());
+    showHistory();
     search(text);
 }
 
@@ -527,11 +342,11 @@ void BookmarkCollectionEditor::search(const QString &text)
 void BookmarkCollectionEditor::showFound(int list, int entry)
 {
     selectLists({}, -1);
-    selectEntries({}, -1);
+    selectItems({}, -1);
     showList(list);
     selectLists({list}, list);
-    m_lastEntry = entry;
-    selectEntries({entry}, entry);
+    m_lastItem = entry;
+    selectItems({entry}, entry);
 }
 
 void BookmarkCollectionEditor::searchListName(const QString &text)
@@ -539,7 +354,7 @@ void BookmarkCollectionEditor::searchListName(const QString &text)
     for (int list = std::max(0, m_position.list); list < m_collection.count(); ++list) {
         if (!m_collection.name(list).contains(text, Qt::CaseSensitive))
             continue;
-        selectEntries({}, -1);
+        selectItems({}, -1);
         showList(list);
         selectLists({list}, list);
         m_position.list = list + 1;
@@ -547,18 +362,6 @@ void BookmarkCollectionEditor::searchListName(const QString &text)
     }
     m_services.beeper.beep();
     resetSearch();
-}
-
-void BookmarkCollectionEditor::removeHistoryEntry(const QString &boxText)
-{
-    m_history.removeOne(boxText);
-    Q_EMIT historyShown(m_history.entries(), m_history.text());
-}
-
-void BookmarkCollectionEditor::removeAllHistory()
-{
-    m_history.removeAll();
-    Q_EMIT historyShown(m_history.entries(), m_history.text());
 }
 
 } // namespace kaede

@@ -8,21 +8,12 @@
 #include "platform/Services.h"
 #include "settings/SearchHistory.h"
 
-#include <algorithm>
-
 namespace kaede {
 
 namespace texts = collectionsTexts;
 using SelectionMoves::Move;
 
 namespace {
-
-QList<int> sortedUnique(QList<int> rows)
-{
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-}
 
 QStringList displayNames(const QStringList &paths)
 {
@@ -36,29 +27,20 @@ QStringList displayNames(const QStringList &paths)
 } // namespace
 
 SongCollectionEditor::SongCollectionEditor(const Context &context, QObject *parent)
-    : QObject(parent), m_collection(context.collection), m_search(context.search),
-      m_history(context.history), m_songList(context.songList),
-      m_sortDirection(context.sortDirection), m_services(context.services)
+    : CollectionEditor(
+          {context.collection, context.history, context.sortDirection, context.services}, parent),
+      m_collection(context.collection), m_search(context.search), m_songList(context.songList)
 {
     connect(&m_search, &SongFileSearch::finished, this, &SongCollectionEditor::searchFinished);
 }
 
 // --- Opening and closing
 
-void SongCollectionEditor::open()
+void SongCollectionEditor::resetForOpening()
 {
     m_changed = false;
-    m_history.load();
-    Q_EMIT historyShown(m_history.entries(), m_history.text());
-    m_sortDirection.setAscending();
     m_search.resetForWindow();
     m_search.state().exhausted = false;
-    showNames();
-    clearShownList();
-    if (m_collection.isEmpty())
-        return;
-    selectLists({0}, 0);
-    showList(0, false);
 }
 
 void SongCollectionEditor::closing(const QString &boxText)
@@ -71,70 +53,28 @@ void SongCollectionEditor::closing(const QString &boxText)
 
 // --- Showing
 
-void SongCollectionEditor::showNames()
+void SongCollectionEditor::showList(int list)
 {
-    Q_EMIT namesShown(m_collection.names(), texts::countText(m_collection.count()));
-    m_listSelection.clear();
-    m_listFocus = -1;
+    SongFileSearch::State &state = m_search.state();
+    state.exhausted = false;
+    state.list = list;
+    state.song = -1;
+    CollectionEditor::showList(list);
 }
 
-void SongCollectionEditor::selectLists(const QList<int> &rows, int focus)
+// A search that shows its result keeps its own place and what it has run out of.
+void SongCollectionEditor::showFoundList(int list)
 {
-    m_listSelection = sortedUnique(rows);
-    m_listFocus = focus;
-    Q_EMIT listSelectionShown(m_listSelection, focus);
+    CollectionEditor::showList(list);
 }
 
-void SongCollectionEditor::showList(int list, bool bySearch)
+QStringList SongCollectionEditor::loadItems(int list)
 {
-    m_shown = list;
-    if (!bySearch) {
-        // A search that shows its result keeps its own place and what it has run out of.
-        SongFileSearch::State &state = m_search.state();
-        state.exhausted = false;
-        state.list = list;
-        state.song = -1;
-    }
-    redisplaySongs();
-}
-
-void SongCollectionEditor::redisplaySongs()
-{
-    m_songs = m_collection.songs(m_shown);
-    m_songSelection.clear();
-    m_songFocus = -1;
-    Q_EMIT songsShown(displayNames(m_songs), texts::countText(static_cast<int>(m_songs.size())),
-                      m_collection.comment(m_shown));
-}
-
-void SongCollectionEditor::clearShownList()
-{
-    m_shown = -1;
-    m_songs.clear();
-    m_songSelection.clear();
-    m_songFocus = -1;
-    m_lastSong = -1;
-    Q_EMIT songsShown({}, QString(), QString());
-}
-
-void SongCollectionEditor::selectSongs(const QList<int> &rows, int focus)
-{
-    m_songSelection = sortedUnique(rows);
-    m_songFocus = focus;
-    Q_EMIT songSelectionShown(m_songSelection, focus);
+    m_songs = m_collection.songs(list);
+    return displayNames(m_songs);
 }
 
 // --- What the user did
-
-void SongCollectionEditor::setListSelection(QList<int> rows)
-{
-    m_listSelection = sortedUnique(std::move(rows));
-}
-
-void SongCollectionEditor::setSongSelection(QList<int> rows)
-{
-    m_songSelection = sortedUnique(std::move(rows));
-}
 
 void SongCollectionEditor::listClicked(int row)
 {
@@ -142,13 +82,13 @@ void SongCollectionEditor::listClicked(int row)
         m_services.beeper.beep();
         return;
     }
-    showList(row, false);
+    showList(row);
 }
 
-void SongCollectionEditor::songClicked(int row)
+void SongCollectionEditor::itemClicked(int row)
 {
     m_search.state().exhausted = false;
-    m_lastSong = row;
+    m_lastItem = row;
     if (m_shown == m_search.state().list)
         m_search.state().song = row;
 }
@@ -166,7 +106,7 @@ bool SongCollectionEditor::confirmReplacing()
 
 void SongCollectionEditor::okPressed()
 {
-    if (m_listFocus < 0 || m_shown < 0) {
+    if (listFocus() < 0 || m_shown < 0) {
         m_services.beeper.beep();
         return;
     }
@@ -191,17 +131,18 @@ void SongCollectionEditor::makeCurrentChosen()
 
 void SongCollectionEditor::makeCurrentFromSelection(bool takePrevious)
 {
-    if (m_listSelection.isEmpty()) {
+    const QList<int> &selected = selectedLists();
+    if (selected.isEmpty()) {
         m_services.beeper.beep();
         return;
     }
-    if (m_listSelection.size() > 1) {
+    if (selected.size() > 1) {
         m_services.prompter.message(texts::makeCurrentOneOnly());
         return;
     }
     if (!confirmReplacing())
         return;
-    makeCurrent(m_listSelection.first(), takePrevious);
+    makeCurrent(selected.first(), takePrevious);
 }
 
 void SongCollectionEditor::makeCurrent(int list, bool takePrevious)
@@ -215,17 +156,12 @@ void SongCollectionEditor::makeCurrent(int list, bool takePrevious)
     Q_EMIT songListPaneRequested();
 }
 
-void SongCollectionEditor::cancelPressed()
-{
-    Q_EMIT closeRequested(false);
-}
-
 // --- Songs of the shown list
 
 QStringList SongCollectionEditor::selectedSongPaths() const
 {
     QStringList paths;
-    for (int row : m_songSelection) {
+    for (int row : selectedItems()) {
         if (row >= 0 && row < m_songs.size())
             paths.append(m_songs.at(row));
     }
@@ -234,18 +170,19 @@ QStringList SongCollectionEditor::selectedSongPaths() const
 
 void SongCollectionEditor::playChosen()
 {
-    if (m_songSelection.size() != 1) {
+    if (selectedItems().size() != 1) {
         m_services.prompter.message(texts::previewOneOnly());
         return;
     }
-    m_songList.preview(m_songs.value(m_songSelection.first()));
+    m_songList.preview(m_songs.value(selectedItems().first()));
 }
 
 void SongCollectionEditor::songDoubleClicked()
 {
-    if (m_songFocus < 0 || m_songFocus >= m_songs.size())
+    const int focus = songFocus();
+    if (focus < 0 || focus >= m_songs.size())
         return;
-    m_songList.preview(m_songs.at(m_songFocus));
+    m_songList.preview(m_songs.at(focus));
 }
 
 void SongCollectionEditor::stopChosen()
@@ -292,31 +229,18 @@ void SongCollectionEditor::moveOrCopyChosen()
     SongMoveRequest request;
     request.source = SongMoveRequest::Source::SavedList;
     request.sourceList = m_shown;
-    request.positions = m_songSelection;
+    request.positions = selectedItems();
     request.sourceName = m_collection.name(m_shown);
     request.paths = paths;
     request.names = displayNames(paths);
     Q_EMIT moveOrCopyRequested(request);
 }
 
-bool SongCollectionEditor::refuseUnreadableShown()
-{
-    if (m_collection.isReadable(m_shown))
-        return false;
-    m_services.prompter.message(texts::unreadableListUnchangeable());
-    return true;
-}
-
-bool SongCollectionEditor::moveSongsStep(Move move)
+bool SongCollectionEditor::moveItemsStep(Move move)
 {
     const int count = static_cast<int>(m_songs.size());
-    const QList<int> &selected = m_songSelection;
-    bool allowed = count > 1 && !selected.isEmpty();
-    if (move == Move::UpOne)
-        allowed = allowed && selected.first() != 0;
-    if (move == Move::DownOne)
-        allowed = allowed && selected.last() != count - 1;
-    if (!allowed) {
+    const QList<int> &selected = selectedItems();
+    if (count < 2 || !selectionMayMove(selected, count, move)) {
         m_services.beeper.beep();
         return false;
     }
@@ -327,78 +251,57 @@ bool SongCollectionEditor::moveSongsStep(Move move)
         m_services.beeper.beep();
         return false;
     }
-    redisplaySongs();
-    selectSongs(*moved, moved->first());
+    redisplayItems();
+    selectItems(*moved, moved->first());
     return true;
 }
 
 void SongCollectionEditor::moveSongs(Move move)
 {
-    moveSongsStep(move);
+    moveItemsStep(move);
 }
 
 void SongCollectionEditor::sortSongs()
 {
-    if (m_songs.size() < 2 || m_songFocus < 0) {
+    if (m_songs.size() < 2 || songFocus() < 0) {
         m_services.beeper.beep();
         return;
     }
     if (refuseUnreadableShown())
         return;
-    const QString lastPath = m_songs.value(m_lastSong);
+    const QString lastPath = m_songs.value(m_lastItem);
     m_collection.sortSongs(m_shown, m_sortDirection);
-    redisplaySongs();
+    redisplayItems();
     const int row = static_cast<int>(m_songs.indexOf(lastPath));
     if (row >= 0) {
-        m_lastSong = row;
-        selectSongs({row}, row);
+        m_lastItem = row;
+        selectItems({row}, row);
     }
 }
 
 void SongCollectionEditor::removeSongs()
 {
-    if (m_songs.isEmpty() || m_songSelection.isEmpty()) {
+    if (m_songs.isEmpty() || selectedItems().isEmpty()) {
         m_services.beeper.beep();
         return;
     }
     if (refuseUnreadableShown())
         return;
-    m_collection.removeSongs(m_shown, m_songSelection);
-    redisplaySongs();
+    m_collection.removeSongs(m_shown, selectedItems());
+    redisplayItems();
 }
 
 // --- Lists
 
-bool SongCollectionEditor::moveListsStep(Move move)
+bool SongCollectionEditor::listsMayMove(Move move) const
 {
-    const int count = m_collection.count();
-    const QList<int> &selected = m_listSelection;
-    bool allowed = !selected.isEmpty();
-    if (move == Move::ToTop || move == Move::UpOne)
-        allowed = allowed && count > 1;
-    if (move == Move::UpOne)
-        allowed = allowed && selected.first() != 0;
-    if (move == Move::DownOne)
-        allowed = allowed && selected.last() != count - 1;
-    if (!allowed) {
-        m_services.beeper.beep();
-        return false;
-    }
-    const auto moved = m_collection.moveLists(move, selected);
-    if (!moved) {
-        m_services.beeper.beep();
-        return false;
-    }
-    const int shown = static_cast<int>(moved->order.indexOf(m_shown));
-    showNames();
-    selectLists(moved->selected, moved->selected.first());
-    m_shown = shown;
-    return true;
+    const bool upward = move == Move::ToTop || move == Move::UpOne;
+    return (!upward || m_collection.count() > 1) && CollectionEditor::listsMayMove(move);
 }
 
-void SongCollectionEditor::moveLists(Move move)
+bool SongCollectionEditor::listsMayBeRemoved() const
 {
-    moveListsStep(move);
+    return !m_collection.isEmpty() && CollectionEditor::listsMayBeRemoved();
 }
 
 void SongCollectionEditor::sortLists()
@@ -414,33 +317,7 @@ void SongCollectionEditor::sortLists()
     if (m_shown < 0 || list < 0)
         return;
     selectLists({list}, list);
-    showList(list, false);
-}
-
-void SongCollectionEditor::afterListsRemoved(const QList<bool> &removed)
-{
-    showNames();
-    selectLists({}, -1);
-    if (m_shown < 0 || removed.value(m_shown)) {
-        clearShownList();
-        return;
-    }
-    m_shown -= static_cast<int>(std::count(removed.begin(), removed.begin() + m_shown, true));
-}
-
-void SongCollectionEditor::removeLists()
-{
-    if (m_collection.isEmpty() || m_listSelection.isEmpty()) {
-        m_services.beeper.beep();
-        return;
-    }
-    QList<bool> removed(m_collection.count(), false);
-    for (int row : m_listSelection) {
-        if (row >= 0 && row < removed.size())
-            removed[row] = true;
-    }
-    m_collection.removeLists(m_listSelection);
-    afterListsRemoved(removed);
+    showList(list);
 }
 
 void SongCollectionEditor::removeAboutHalf()
@@ -472,74 +349,29 @@ void SongCollectionEditor::removeAll()
 
 void SongCollectionEditor::editChosen()
 {
-    if (m_listSelection.isEmpty()) {
+    const QList<int> &selected = selectedLists();
+    if (selected.isEmpty()) {
         m_services.beeper.beep();
         return;
     }
-    if (m_listSelection.size() > 1) {
+    if (selected.size() > 1) {
         m_services.prompter.message(texts::editOneOnly());
         return;
     }
-    if (!m_collection.isReadable(m_listSelection.first())) {
+    if (!m_collection.isReadable(selected.first())) {
         m_services.prompter.message(texts::unreadableListUnchangeable());
         return;
     }
-    Q_EMIT editRequested(m_listSelection.first());
-}
-
-void SongCollectionEditor::newListChosen()
-{
-    Q_EMIT newListRequested();
-}
-
-void SongCollectionEditor::arrowReleased(Arrow arrow)
-{
-    switch (arrow) {
-    case ListsUp:
-        moveListsStep(Move::UpOne);
-        break;
-    case ListsDown:
-        moveListsStep(Move::DownOne);
-        break;
-    case SongsUp:
-        moveSongsStep(Move::UpOne);
-        break;
-    case SongsDown:
-        moveSongsStep(Move::DownOne);
-        break;
-    }
-}
-
-void SongCollectionEditor::arrowDoubleClicked(Arrow arrow)
-{
-    for (int step = 0; step < kDoubleClickSteps; ++step)
-        arrowReleased(arrow);
+    Q_EMIT editRequested(selected.first());
 }
 
 // --- After the dialogs
-
-void SongCollectionEditor::listInserted()
-{
-    // The new list came in at the top: the shown one is one further down.
-    const int shown = m_shown < 0 ? -1 : m_shown + 1;
-    showNames();
-    selectLists({}, -1);
-    m_shown = shown;
-}
-
-void SongCollectionEditor::listEdited(int list)
-{
-    showNames();
-    selectLists({list}, list);
-    if (list == m_shown)
-        redisplaySongs();
-}
 
 void SongCollectionEditor::songsMovedOrCopied(const SongMoveRequest &request)
 {
     Q_UNUSED(request);
     if (m_shown >= 0)
-        redisplaySongs();
+        redisplayItems();
 }
 
 // --- Search
@@ -554,15 +386,15 @@ void SongCollectionEditor::searchFinished(const SongFileSearch::Outcome &outcome
     if (!outcome.show)
         return;
     selectLists({}, -1);
-    selectSongs({}, -1);
+    selectItems({}, -1);
     if (outcome.list >= 0 && outcome.list < m_collection.count()) {
         selectLists({outcome.list}, outcome.list);
-        showList(outcome.list, true);
+        showFoundList(outcome.list);
         if (outcome.song >= 0 && outcome.song < m_songs.size())
-            selectSongs({outcome.song}, outcome.song);
+            selectItems({outcome.song}, outcome.song);
     }
     m_history.add(outcome.text);
-    Q_EMIT historyShown(m_history.entries(), m_history.text());
+    showHistory();
 }
 
 void SongCollectionEditor::searchListName(const QString &text)
@@ -570,28 +402,16 @@ void SongCollectionEditor::searchListName(const QString &text)
     const std::optional<int> list = m_search.findListName(text);
     if (!list)
         return;
-    selectSongs({}, -1);
+    selectItems({}, -1);
     selectLists({*list}, *list);
-    showList(*list, true);
-}
-
-void SongCollectionEditor::removeHistoryEntry(const QString &boxText)
-{
-    m_history.removeOne(boxText);
-    Q_EMIT historyShown(m_history.entries(), m_history.text());
-}
-
-void SongCollectionEditor::removeAllHistory()
-{
-    m_history.removeAll();
-    Q_EMIT historyShown(m_history.entries(), m_history.text());
+    showFoundList(*list);
 }
 
 // --- Menus
 
 bool SongCollectionEditor::offersListMenu()
 {
-    if (m_listFocus < 0 || m_listFocus >= m_collection.count()) {
+    if (listFocus() < 0 || listFocus() >= m_collection.count()) {
         m_services.beeper.beep();
         return false;
     }
@@ -600,7 +420,7 @@ bool SongCollectionEditor::offersListMenu()
 
 bool SongCollectionEditor::offersSongMenu() const
 {
-    return m_songFocus >= 0 && m_songFocus < m_songs.size();
+    return songFocus() >= 0 && songFocus() < m_songs.size();
 }
 
 bool SongCollectionEditor::offersSearchMenu(const QString &boxText)

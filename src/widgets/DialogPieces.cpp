@@ -38,6 +38,15 @@ void moveToTopLeftOf(QWidget *dialog, const QWidget *anchor)
         dialog->move(anchor->frameGeometry().topLeft());
 }
 
+void showModallyAt(QWidget *dialog, const QWidget *anchor)
+{
+    moveToTopLeftOf(dialog, anchor);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
 QPoint pointerTarget(const QRect &mainOuterTwips, const QSize &mainInnerTwips,
                      const QRect &controlTwips, int twipsPerPixel)
 {

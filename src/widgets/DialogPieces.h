@@ -23,6 +23,8 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height);
 void setPointSize(QWidget *widget, qreal points);
 // The window's top-left corner, where the dialogs of the main window open.
 void moveToTopLeftOf(QWidget *dialog, const QWidget *anchor);
+// Opens `dialog` there, application-modal, in front and active, without waiting for it to close.
+void showModallyAt(QWidget *dialog, const QWidget *anchor);
 
 // Where the pointer goes, in screen pixels, for a dialog that opens at the main window's
 // top-left corner: the centre of `controlTwips` (inside the dialog), allowing for the borders and

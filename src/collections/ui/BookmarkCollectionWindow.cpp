@@ -5,13 +5,9 @@
 #include "collections/ui/ListWidgetSync.h"
 #include "widgets/ButtonLabel.h"
 
-#include <QComboBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
+#include <QMouseEvent>
 
 namespace kaede {
 
@@ -36,9 +32,9 @@ BookmarkCollectionWindow::BookmarkCollectionWindow(Collections &collections, QWi
                 collections.bookmarkSearchPosition(), collections.bookmarkSortDirection(),
                 collections.services()})
 {
+    attachEditor(m_editor);
     buildMenus();
     connectEditor();
-    connectLists();
     connectLabels();
     for (QTimer *timer : {&m_editListTimer, &m_renameTimer}) {
         timer->setSingleShot(true);
@@ -52,28 +48,7 @@ BookmarkCollectionWindow::BookmarkCollectionWindow(Collections &collections, QWi
 
 BookmarkCollectionWindow::~BookmarkCollectionWindow() = default;
 
-void BookmarkCollectionWindow::open()
-{
-    applyStoredLayout();
-    m_editor.open();
-    showModallyAt(m_mainWindow);
-}
-
-QString BookmarkCollectionWindow::searchText() const
-{
-    return searchBox()->currentText();
-}
-
 // --- Menus
-
-QAction *BookmarkCollectionWindow::addItem(QMenu *menu, const QString &objectName,
-                                           const QString &text, const std::function<void()> &action)
-{
-    QAction *item = menu->addAction(text);
-    item->setObjectName(objectName);
-    connect(item, &QAction::triggered, this, action);
-    return item;
-}
 
 void BookmarkCollectionWindow::buildMenus()
 {
@@ -133,30 +108,6 @@ void BookmarkCollectionWindow::buildMenus()
 
 // --- The lists and the labels
 
-void BookmarkCollectionWindow::connectLists()
-{
-    QListWidget *names = namesList();
-    QListWidget *entries = itemsList();
-    BookmarkCollectionEditor &e = m_editor;
-    connect(names, &QListWidget::itemSelectionChanged, this,
-            [names, &e] { e.setListSelection(ListWidgetSync::selectedRows(names)); });
-    connect(names, &QListWidget::currentRowChanged, this, [&e](int row) {
-        e.setListFocus(row);
-        if (row >= 0)
-            e.listClicked(row);
-    });
-    connect(names, &QListWidget::itemDoubleClicked, this, [&e] { e.listDoubleClicked(); });
-    connect(entries, &QListWidget::itemSelectionChanged, this,
-            [entries, &e] { e.setEntrySelection(ListWidgetSync::selectedRows(entries)); });
-    connect(entries, &QListWidget::currentRowChanged, this, [&e](int row) {
-        e.setEntryFocus(row);
-        if (row >= 0)
-            e.entryClicked(row);
-    });
-    names->viewport()->installEventFilter(this);
-    entries->viewport()->installEventFilter(this);
-}
-
 void BookmarkCollectionWindow::connectLabels()
 {
     BookmarkCollectionEditor &e = m_editor;
@@ -168,46 +119,11 @@ void BookmarkCollectionWindow::connectLabels()
         Q_EMIT songCollectionRequested();
         close();
     });
-    connect(newListLabel(), &ButtonLabel::released, this, [&e] { e.newListChosen(); });
-    for (int i = 0; i < 4; ++i) {
-        const auto which = static_cast<BookmarkCollectionEditor::Arrow>(i);
-        connect(arrow(i), &ButtonLabel::released, this, [&e, which] { e.arrowReleased(which); });
-        connect(arrow(i), &ButtonLabel::doubleClicked, this,
-                [&e, which] { e.arrowDoubleClicked(which); });
-    }
-    connect(okButton(), &QPushButton::clicked, this, [&e] { e.okPressed(); });
-    connect(cancelButton(), &QPushButton::clicked, this, [&e] { e.cancelPressed(); });
 }
 
 void BookmarkCollectionWindow::connectEditor()
 {
     BookmarkCollectionEditor &e = m_editor;
-    connect(&e, &BookmarkCollectionEditor::namesShown, this,
-            [this](const QStringList &names, const QString &countText) {
-                ListWidgetSync::fill(namesList(), names);
-                namesCount()->setText(countText);
-            });
-    connect(&e, &BookmarkCollectionEditor::entriesShown, this,
-            [this](const QStringList &titles, const QString &countText, const QString &comment) {
-                ListWidgetSync::fill(itemsList(), titles);
-                itemsCount()->setText(countText);
-                commentBox()->setText(comment);
-            });
-    connect(&e, &BookmarkCollectionEditor::listSelectionShown, this,
-            [this](const QList<int> &rows, int focus) {
-                ListWidgetSync::select(namesList(), rows, focus);
-            });
-    connect(&e, &BookmarkCollectionEditor::entrySelectionShown, this,
-            [this](const QList<int> &rows, int focus) {
-                ListWidgetSync::select(itemsList(), rows, focus);
-            });
-    connect(&e, &BookmarkCollectionEditor::historyShown, this,
-            &BookmarkCollectionWindow::showHistory);
-    connect(&e, &BookmarkCollectionEditor::closeRequested, this, [this](bool saveLayout) {
-        if (saveLayout)
-            this->saveLayout();
-        close();
-    });
     connect(&e, &BookmarkCollectionEditor::siteRequested, this,
             &BookmarkCollectionWindow::siteRequested);
     connect(&e, &BookmarkCollectionEditor::editListRequested, this, [this](int list) {
@@ -223,14 +139,6 @@ void BookmarkCollectionWindow::connectEditor()
             &BookmarkCollectionWindow::newListRequested);
     connect(&e, &BookmarkCollectionEditor::moveOrCopyRequested, this,
             &BookmarkCollectionWindow::moveOrCopyRequested);
-}
-
-void BookmarkCollectionWindow::showHistory(const QStringList &entries, const QString &text)
-{
-    QSignalBlocker blocker(searchBox());
-    searchBox()->clear();
-    searchBox()->addItems(entries);
-    searchBox()->setEditText(text);
 }
 
 // --- Events
@@ -277,14 +185,6 @@ bool BookmarkCollectionWindow::eventFilter(QObject *watched, QEvent *event)
     if (onLists && pointer && listPointerEvent(watched, event))
         return true;
     return CollectionWindow::eventFilter(watched, event);
-}
-
-void BookmarkCollectionWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Enter belongs to the search box; it never presses OK.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return;
-    CollectionWindow::keyPressEvent(event);
 }
 
 } // namespace kaede

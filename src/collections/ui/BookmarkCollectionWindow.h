@@ -6,8 +6,6 @@
 
 #include <QTimer>
 
-#include <functional>
-
 class QMenu;
 
 namespace kaede {
@@ -28,10 +26,6 @@ public:
     QMenu *listMenu() const { return m_listMenu; }
     QMenu *entryMenu() const { return m_entryMenu; }
 
-    // The opening sequence: names, layout file, the first list shown and selected, modal at the
-    // main window's corner.
-    void open();
-
 Q_SIGNALS:
     void siteRequested(const QString &address);
     // "曲リスト集": the song collection window is to open once this one has closed.
@@ -44,18 +38,12 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildMenus();
-    QAction *addItem(QMenu *menu, const QString &objectName, const QString &text,
-                     const std::function<void()> &action);
-    void connectLists();
     void connectLabels();
     void connectEditor();
-    void showHistory(const QStringList &entries, const QString &text);
     bool listPointerEvent(QObject *watched, QEvent *event);
-    QString searchText() const;
 
     Collections &m_collections;
     QWidget *m_mainWindow;

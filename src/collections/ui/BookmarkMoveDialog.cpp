@@ -2,6 +2,7 @@
 
 #include "collections/Collections.h"
 #include "collections/CollectionsTexts.h"
+#include "collections/ui/CollectionDialogPieces.h"
 #include "platform/Services.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
@@ -56,27 +57,17 @@ void BookmarkMoveDialog::build()
                                  "QPlainTextEdit { background: #c0c0c0; color: black; }"));
     resize(Twips::toPixels(6600), Twips::toPixels(5400));
 
-    m_entries = new QPlainTextEdit(m_form.entriesText(), this);
-    m_entries->setObjectName(QStringLiteral("Text1"));
-    m_entries->setReadOnly(true);
-
-    m_destinations = new QListWidget(this);
-    m_destinations->setObjectName(QStringLiteral("List1"));
-    m_destinations->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_destinations->setUniformItemSizes(true);
-    m_destinations->addItems(m_form.destinations());
+    m_entries = CollectionDialogPieces::addMovedText(this, m_form.entriesText());
+    m_destinations = CollectionDialogPieces::addDestinations(this, m_form.destinations());
     const int last = m_form.loadDestination();
     if (last >= 0)
         m_destinations->setCurrentRow(last);
 
-    m_move = new QPushButton(texts::moveButton(), this);
-    m_move->setObjectName(QStringLiteral("移動ボタン"));
-    m_copy = new QPushButton(texts::copyButton(), this);
-    m_copy->setObjectName(QStringLiteral("コピーボタン"));
-    m_cancel = new QPushButton(texts::cancel(), this);
-    m_cancel->setObjectName(QStringLiteral("キャンセルボタン"));
-    for (QPushButton *button : {m_move, m_copy, m_cancel})
-        button->setAutoDefault(false);
+    const CollectionDialogPieces::MoveButtons buttons =
+        CollectionDialogPieces::addMoveButtons(this);
+    m_move = buttons.move;
+    m_copy = buttons.copy;
+    m_cancel = buttons.cancel;
     layOut();
 }
 
@@ -106,11 +97,7 @@ void BookmarkMoveDialog::resizeEvent(QResizeEvent *event)
 
 void BookmarkMoveDialog::showModally()
 {
-    moveToTopLeftOf(this, m_mainWindow);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    DialogPieces::showModallyAt(this, m_mainWindow);
     if (m_mainWindow) {
         const QRect copy(Twips::fromPixels(m_copy->x()), Twips::fromPixels(m_copy->y()),
                          Twips::fromPixels(m_copy->width()), Twips::fromPixels(m_copy->height()));

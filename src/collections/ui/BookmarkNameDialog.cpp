@@ -1,8 +1,7 @@
 #include "collections/ui/BookmarkNameDialog.h"
 
-#include "collections/CollectionsTexts.h"
+#include "collections/ui/CollectionDialogPieces.h"
 #include "widgets/DialogPieces.h"
-#include "widgets/Twips.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,15 +9,14 @@
 
 namespace kaede {
 
-namespace texts = collectionsTexts;
-using namespace DialogPieces;
+using namespace CollectionDialogPieces;
 
 BookmarkNameDialog::BookmarkNameDialog(const BookmarkNameForm &form, QWidget *parent)
     : QDialog(parent), m_form(form)
 {
     build();
-    keepOneLine(m_name, &BookmarkNameForm::setName, &BookmarkNameForm::name);
-    keepOneLine(m_comment, &BookmarkNameForm::setComment, &BookmarkNameForm::comment);
+    keepOneLine(m_name, m_form, &BookmarkNameForm::setName, &BookmarkNameForm::name);
+    keepOneLine(m_comment, m_form, &BookmarkNameForm::setComment, &BookmarkNameForm::comment);
     connect(m_ok, &QPushButton::clicked, this, &BookmarkNameDialog::confirm);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -26,50 +24,18 @@ BookmarkNameDialog::BookmarkNameDialog(const BookmarkNameForm &form, QWidget *pa
 void BookmarkNameDialog::build()
 {
     setObjectName(QStringLiteral("Fブックマーク集登録"));
-    setWindowTitle(m_form.caption());
-    setAttribute(Qt::WA_DeleteOnClose);
-    setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
-    setFixedSize(Twips::toPixels(6120), Twips::toPixels(2280));
-
-    m_name = new QLineEdit(m_form.name(), this);
-    m_name->setObjectName(QStringLiteral("Text1"));
-    m_comment = new QLineEdit(m_form.comment(), this);
-    m_comment->setObjectName(QStringLiteral("Text2"));
+    const NameBoxes boxes =
+        addNameBoxes(this, m_form.caption(), m_form.name(), m_form.comment(), 11.25);
+    m_name = boxes.name;
+    m_comment = boxes.comment;
     m_comment->setVisible(m_form.hasComment());
-    for (QLineEdit *box : {m_name, m_comment})
-        setPointSize(box, 11.25);
-    placeTwips(m_name, 240, 240, 5640, 420);
-    placeTwips(m_comment, 240, 780, 5640, 420);
-
-    m_ok = new QPushButton(texts::ok(), this);
-    m_ok->setObjectName(QStringLiteral("Command1"));
-    m_cancel = new QPushButton(texts::cancel(), this);
-    m_cancel->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton *button : {m_ok, m_cancel})
-        button->setAutoDefault(false);
-    placeTwips(m_ok, 2520, 1440, 1500, 450);
-    placeTwips(m_cancel, 4200, 1440, 1680, 450);
-}
-
-// Line breaks typed or pasted into a box are taken out at once.
-void BookmarkNameDialog::keepOneLine(QLineEdit *box, void (BookmarkNameForm::*set)(const QString &),
-                                     QString (BookmarkNameForm::*get)() const)
-{
-    connect(box, &QLineEdit::textChanged, this, [this, box, set, get](const QString &text) {
-        (m_form.*set)(text);
-        const QString clean = (m_form.*get)();
-        if (clean != text)
-            box->setText(clean);
-    });
+    m_ok = boxes.ok;
+    m_cancel = boxes.cancel;
 }
 
 void BookmarkNameDialog::showModallyAt(QWidget *mainWindow)
 {
-    moveToTopLeftOf(this, mainWindow);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    DialogPieces::showModallyAt(this, mainWindow);
     m_name->setFocus();
 }
 

@@ -30,8 +30,6 @@ protected:
 
 private:
     void build();
-    void keepOneLine(QLineEdit *box, void (BookmarkNameForm::*set)(const QString &),
-                     QString (BookmarkNameForm::*get)() const);
 
     BookmarkNameForm m_form;
     QLineEdit *m_name = nullptr;

@@ -1,11 +1,15 @@
 #include "collections/ui/CollectionWindow.h"
 
+#include "collections/CollectionEditor.h"
 #include "collections/CollectionsTexts.h"
+#include "collections/ui/ListWidgetSync.h"
 #include "widgets/ButtonLabel.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -105,6 +109,13 @@ void CollectionWindow::applyStoredLayout()
     layOut(m_splitterLeft);
 }
 
+void CollectionWindow::open()
+{
+    applyStoredLayout();
+    m_editor->open();
+    showModallyAt(parentWidget());
+}
+
 void CollectionWindow::saveLayout()
 {
     m_layout.save(
@@ -120,11 +131,7 @@ void CollectionWindow::setListFontSize(double points)
 
 void CollectionWindow::showModallyAt(QWidget *mainWindow)
 {
-    moveToTopLeftOf(this, mainWindow);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    DialogPieces::showModallyAt(this, mainWindow);
 }
 
 void CollectionWindow::layOut(int splitterLeft)
@@ -221,6 +228,114 @@ bool CollectionWindow::dragSplitter(QEvent *event)
     default:
         return false;
     }
+}
+
+// --- The editor
+
+void CollectionWindow::attachEditor(CollectionEditor &editor)
+{
+    m_editor = &editor;
+    connectShowing(editor);
+    connectLists(editor);
+    connectControls(editor);
+}
+
+void CollectionWindow::connectLists(CollectionEditor &editor)
+{
+    CollectionEditor &e = editor;
+    QListWidget *names = m_names;
+    QListWidget *items = m_items;
+    connect(names, &QListWidget::itemSelectionChanged, this,
+            [names, &e] { e.setListSelection(ListWidgetSync::selectedRows(names)); });
+    connect(names, &QListWidget::currentRowChanged, this, [&e](int row) {
+        e.setListFocus(row);
+        if (row >= 0)
+            e.listClicked(row);
+    });
+    connect(names, &QListWidget::itemDoubleClicked, this, [&e] { e.listDoubleClicked(); });
+    connect(items, &QListWidget::itemSelectionChanged, this,
+            [items, &e] { e.setItemSelection(ListWidgetSync::selectedRows(items)); });
+    connect(items, &QListWidget::currentRowChanged, this, [&e](int row) {
+        e.setItemFocus(row);
+        if (row >= 0)
+            e.itemClicked(row);
+    });
+    // The mouse on the lists is the window's: right buttons open its menus.
+    names->viewport()->installEventFilter(this);
+    items->viewport()->installEventFilter(this);
+}
+
+void CollectionWindow::connectControls(CollectionEditor &editor)
+{
+    CollectionEditor &e = editor;
+    connect(m_newListLabel, &ButtonLabel::released, this, [&e] { e.newListChosen(); });
+    for (int i = 0; i < 4; ++i) {
+        const auto which = static_cast<CollectionEditor::Arrow>(i);
+        connect(m_arrows[i], &ButtonLabel::released, this, [&e, which] { e.arrowReleased(which); });
+        connect(m_arrows[i], &ButtonLabel::doubleClicked, this,
+                [&e, which] { e.arrowDoubleClicked(which); });
+    }
+    connect(m_ok, &QPushButton::clicked, this, [&e] { e.okPressed(); });
+    connect(m_cancel, &QPushButton::clicked, this, [&e] { e.cancelPressed(); });
+}
+
+void CollectionWindow::connectShowing(CollectionEditor &editor)
+{
+    connect(&editor, &CollectionEditor::namesShown, this,
+            [this](const QStringList &names, const QString &countText) {
+                ListWidgetSync::fill(m_names, names);
+                m_namesCount->setText(countText);
+            });
+    connect(&editor, &CollectionEditor::itemsShown, this,
+            [this](const QStringList &names, const QString &countText, const QString &comment) {
+                ListWidgetSync::fill(m_items, names);
+                m_itemsCount->setText(countText);
+                m_comment->setText(comment);
+            });
+    connect(&editor, &CollectionEditor::listSelectionShown, this,
+            [this](const QList<int> &rows, int focus) {
+                ListWidgetSync::select(m_names, rows, focus);
+            });
+    connect(&editor, &CollectionEditor::itemSelectionShown, this,
+            [this](const QList<int> &rows, int focus) {
+                ListWidgetSync::select(m_items, rows, focus);
+            });
+    connect(&editor, &CollectionEditor::historyShown, this, &CollectionWindow::showHistory);
+    connect(&editor, &CollectionEditor::closeRequested, this, [this](bool saveLayout) {
+        if (saveLayout)
+            this->saveLayout();
+        close();
+    });
+}
+
+void CollectionWindow::showHistory(const QStringList &entries, const QString &text)
+{
+    QSignalBlocker blocker(m_searchBox);
+    m_searchBox->clear();
+    m_searchBox->addItems(entries);
+    m_searchBox->setEditText(text);
+}
+
+QString CollectionWindow::searchText() const
+{
+    return m_searchBox->currentText();
+}
+
+QAction *CollectionWindow::addItem(QMenu *menu, const QString &objectName, const QString &text,
+                                   const std::function<void()> &action)
+{
+    QAction *item = menu->addAction(text);
+    item->setObjectName(objectName);
+    connect(item, &QAction::triggered, this, action);
+    return item;
+}
+
+void CollectionWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter belongs to the search box; it never presses OK.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace kaede

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -14,14 +16,17 @@ class QPushButton;
 namespace kaede {
 
 class ButtonLabel;
+class CollectionEditor;
 class SettingsFolder;
 
 // What the two collection windows (song lists and bookmark lists) share: the names of the lists
 // on the left, the items of the shown list on the right, the comment below, the search box with
 // its labels, the arrows, the counts, OK and キャンセル, and the splitter between the lists. It
 // lays them out by the shared rules, remembers the size, font size and splitter in its layout file,
-// and shows the form menu ("フォームメニュー") on a right click on its background. What the other
-// controls do belongs to the window built on it.
+// and shows the form menu ("フォームメニュー") on a right click on its background. It passes the
+// user's selections, clicks, arrows, OK and キャンセル on to the editor and shows what the editor
+// sends back; the search, the switch label, the pop-up menus and the dialogs belong to the window
+// built on it.
 class CollectionWindow : public QDialog {
     Q_OBJECT
 public:
@@ -51,6 +56,9 @@ public:
     CollectionWindowLayout &layoutFile() { return m_layout; }
     QMenu *formMenu() const { return m_formMenu; }
 
+    // The opening sequence: layout file, the editor's first list, modal at the main window's
+    // corner.
+    void open() override;
     // Reads the layout file and takes its size and font size (before the window is shown).
     void applyStoredLayout();
     // Writes the window's size, font size and splitter as they are now.
@@ -67,7 +75,14 @@ Q_SIGNALS:
     void fontSettingsRequested();
 
 protected:
+    // Wires the shared controls to `editor` and shows what it sends back.
+    void attachEditor(CollectionEditor &editor);
+    QAction *addItem(QMenu *menu, const QString &objectName, const QString &text,
+                     const std::function<void()> &action);
+    QString searchText() const;
+
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -75,10 +90,15 @@ protected:
 
 private:
     void build(const Names &names);
+    void connectLists(CollectionEditor &editor);
+    void connectControls(CollectionEditor &editor);
+    void connectShowing(CollectionEditor &editor);
+    void showHistory(const QStringList &entries, const QString &text);
     void layOut(int splitterLeft);
     bool dragSplitter(QEvent *event);
 
     CollectionWindowLayout m_layout;
+    CollectionEditor *m_editor = nullptr;
     QListWidget *m_names = nullptr;
     QListWidget *m_items = nullptr;
     QLineEdit *m_comment = nullptr;

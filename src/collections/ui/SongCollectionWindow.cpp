@@ -9,12 +9,10 @@
 #include "widgets/ButtonLabel.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
+#include <QMouseEvent>
 
 namespace kaede {
 
@@ -39,6 +37,7 @@ SongCollectionWindow::SongCollectionWindow(Collections &collections, QWidget *ma
       m_editor({collections.songCollection(), collections.songSearch(), m_history,
                 collections.songList(), collections.nameSortDirection(), collections.services()})
 {
+    attachEditor(m_editor);
     buildMenus();
     connectEditor();
     connectLists();
@@ -50,28 +49,7 @@ SongCollectionWindow::SongCollectionWindow(Collections &collections, QWidget *ma
 
 SongCollectionWindow::~SongCollectionWindow() = default;
 
-void SongCollectionWindow::open()
-{
-    applyStoredLayout();
-    m_editor.open();
-    showModallyAt(m_mainWindow);
-}
-
-QString SongCollectionWindow::searchText() const
-{
-    return searchBox()->currentText();
-}
-
 // --- Menus
-
-QAction *SongCollectionWindow::addItem(QMenu *menu, const QString &objectName, const QString &text,
-                                       const std::function<void()> &action)
-{
-    QAction *item = menu->addAction(text);
-    item->setObjectName(objectName);
-    connect(item, &QAction::triggered, this, action);
-    return item;
-}
 
 void SongCollectionWindow::buildMenus()
 {
@@ -143,36 +121,17 @@ void SongCollectionWindow::buildMenus()
 
 // --- The lists and the labels
 
+// A press shows a list or picks a song even where the current row stays the same.
 void SongCollectionWindow::connectLists()
 {
     QListWidget *names = namesList();
     QListWidget *songs = itemsList();
     SongCollectionEditor &e = m_editor;
-    connect(names, &QListWidget::itemSelectionChanged, this,
-            [names, &e] { e.setListSelection(ListWidgetSync::selectedRows(names)); });
-    connect(names, &QListWidget::currentRowChanged, this, [&e](int row) {
-        e.setListFocus(row);
-        if (row >= 0)
-            e.listClicked(row);
-    });
     connect(names, &QListWidget::itemPressed, this,
             [names, &e](QListWidgetItem *item) { e.listClicked(names->row(item)); });
-    connect(names, &QListWidget::itemDoubleClicked, this, [&e] { e.listDoubleClicked(); });
-
-    connect(songs, &QListWidget::itemSelectionChanged, this,
-            [songs, &e] { e.setSongSelection(ListWidgetSync::selectedRows(songs)); });
-    connect(songs, &QListWidget::currentRowChanged, this, [&e](int row) {
-        e.setSongFocus(row);
-        if (row >= 0)
-            e.songClicked(row);
-    });
     connect(songs, &QListWidget::itemPressed, this,
             [songs, &e](QListWidgetItem *item) { e.songClicked(songs->row(item)); });
     connect(songs, &QListWidget::itemDoubleClicked, this, [&e] { e.songDoubleClicked(); });
-
-    // Right presses open the menus instead of changing the selection.
-    names->viewport()->installEventFilter(this);
-    songs->viewport()->installEventFilter(this);
 }
 
 void SongCollectionWindow::connectLabels()
@@ -186,15 +145,6 @@ void SongCollectionWindow::connectLabels()
     });
     connect(searchBox()->lineEdit(), &QLineEdit::returnPressed, this,
             [this, &e] { e.search(Command::Enter, searchText()); });
-    connect(newListLabel(), &ButtonLabel::released, this, [&e] { e.newListChosen(); });
-    for (int i = 0; i < 4; ++i) {
-        const auto which = static_cast<SongCollectionEditor::Arrow>(i);
-        connect(arrow(i), &ButtonLabel::released, this, [&e, which] { e.arrowReleased(which); });
-        connect(arrow(i), &ButtonLabel::doubleClicked, this,
-                [&e, which] { e.arrowDoubleClicked(which); });
-    }
-    connect(okButton(), &QPushButton::clicked, this, [&e] { e.okPressed(); });
-    connect(cancelButton(), &QPushButton::clicked, this, [&e] { e.cancelPressed(); });
     connect(switchLabel(), &ButtonLabel::released, this, [this] {
         Q_EMIT bookmarkCollectionRequested();
         close();
@@ -204,22 +154,6 @@ void SongCollectionWindow::connectLabels()
 void SongCollectionWindow::connectEditor()
 {
     SongCollectionEditor &e = m_editor;
-    connect(&e, &SongCollectionEditor::namesShown, this, &SongCollectionWindow::showNames);
-    connect(&e, &SongCollectionEditor::songsShown, this, &SongCollectionWindow::showSongs);
-    connect(&e, &SongCollectionEditor::listSelectionShown, this,
-            [this](const QList<int> &rows, int focus) {
-                ListWidgetSync::select(namesList(), rows, focus);
-            });
-    connect(&e, &SongCollectionEditor::songSelectionShown, this,
-            [this](const QList<int> &rows, int focus) {
-                ListWidgetSync::select(itemsList(), rows, focus);
-            });
-    connect(&e, &SongCollectionEditor::historyShown, this, &SongCollectionWindow::showHistory);
-    connect(&e, &SongCollectionEditor::closeRequested, this, [this](bool saveLayout) {
-        if (saveLayout)
-            this->saveLayout();
-        close();
-    });
     connect(&e, &SongCollectionEditor::songListPaneRequested, this,
             &SongCollectionWindow::songListPaneRequested);
     connect(&e, &SongCollectionEditor::moveOrCopyRequested, this,
@@ -230,28 +164,6 @@ void SongCollectionWindow::connectEditor()
     connect(&e, &SongCollectionEditor::editRequested, this,
             [this](int list) { openNameDialog(list); });
     connect(&e, &SongCollectionEditor::newListRequested, this, [this] { openNameDialog(-1); });
-}
-
-void SongCollectionWindow::showNames(const QStringList &names, const QString &countText)
-{
-    ListWidgetSync::fill(namesList(), names);
-    namesCount()->setText(countText);
-}
-
-void SongCollectionWindow::showSongs(const QStringList &names, const QString &countText,
-                                     const QString &comment)
-{
-    ListWidgetSync::fill(itemsList(), names);
-    itemsCount()->setText(countText);
-    commentBox()->setText(comment);
-}
-
-void SongCollectionWindow::showHistory(const QStringList &entries, const QString &text)
-{
-    QSignalBlocker blocker(searchBox());
-    searchBox()->clear();
-    searchBox()->addItems(entries);
-    searchBox()->setEditText(text);
 }
 
 // --- Dialogs
@@ -298,14 +210,6 @@ bool SongCollectionWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return CollectionWindow::eventFilter(watched, event);
-}
-
-void SongCollectionWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Enter belongs to the search box; it never presses OK.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return;
-    CollectionWindow::keyPressEvent(event);
 }
 
 void SongCollectionWindow::closeEvent(QCloseEvent *event)

@@ -26,10 +26,6 @@ public:
     QMenu *songMenu() const { return m_songMenu; }
     QMenu *listMenu() const { return m_listMenu; }
 
-    // The opening sequence: layout file, the first list shown, the window at the main window's
-    // corner, modal.
-    void open();
-
 Q_SIGNALS:
     void songListPaneRequested();
     // "栞集を出す": the bookmark window is to open once this one has closed.
@@ -38,21 +34,14 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildMenus();
-    QAction *addItem(QMenu *menu, const QString &objectName, const QString &text,
-                     const std::function<void()> &action);
     void connectLists();
     void connectLabels();
     void connectEditor();
-    void showNames(const QStringList &names, const QString &countText);
-    void showSongs(const QStringList &names, const QString &countText, const QString &comment);
-    void showHistory(const QStringList &entries, const QString &text);
     void openMoveDialog();
     void openNameDialog(int editedList);
-    QString searchText() const;
 
     Collections &m_collections;
     QWidget *m_mainWindow;

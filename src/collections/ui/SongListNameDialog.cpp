@@ -1,8 +1,7 @@
 #include "collections/ui/SongListNameDialog.h"
 
-#include "collections/CollectionsTexts.h"
+#include "collections/ui/CollectionDialogPieces.h"
 #include "widgets/DialogPieces.h"
-#include "widgets/Twips.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,15 +9,14 @@
 
 namespace kaede {
 
-namespace texts = collectionsTexts;
-using namespace DialogPieces;
+using namespace CollectionDialogPieces;
 
 SongListNameDialog::SongListNameDialog(const SongListNameForm &form, QWidget *parent)
     : QDialog(parent), m_form(form)
 {
     build();
-    keepOneLine(m_name, &SongListNameForm::setName, &SongListNameForm::name);
-    keepOneLine(m_comment, &SongListNameForm::setComment, &SongListNameForm::comment);
+    keepOneLine(m_name, m_form, &SongListNameForm::setName, &SongListNameForm::name);
+    keepOneLine(m_comment, m_form, &SongListNameForm::setComment, &SongListNameForm::comment);
     m_ok->installEventFilter(this);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -26,49 +24,17 @@ SongListNameDialog::SongListNameDialog(const SongListNameForm &form, QWidget *pa
 void SongListNameDialog::build()
 {
     setObjectName(QStringLiteral("F選曲登録"));
-    setWindowTitle(m_form.caption());
-    setAttribute(Qt::WA_DeleteOnClose);
-    setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
-    setFixedSize(Twips::toPixels(6120), Twips::toPixels(2280));
-
-    m_name = new QLineEdit(m_form.name(), this);
-    m_name->setObjectName(QStringLiteral("Text1"));
-    m_comment = new QLineEdit(m_form.comment(), this);
-    m_comment->setObjectName(QStringLiteral("Text2"));
-    for (QLineEdit *box : {m_name, m_comment})
-        setPointSize(box, 11);
-    placeTwips(m_name, 240, 240, 5640, 420);
-    placeTwips(m_comment, 240, 780, 5640, 420);
-
-    m_ok = new QPushButton(texts::ok(), this);
-    m_ok->setObjectName(QStringLiteral("Command1"));
-    m_cancel = new QPushButton(texts::cancel(), this);
-    m_cancel->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton *button : {m_ok, m_cancel})
-        button->setAutoDefault(false);
-    placeTwips(m_ok, 2520, 1440, 1500, 450);
-    placeTwips(m_cancel, 4200, 1440, 1680, 450);
-}
-
-// Line breaks typed or pasted into a box are taken out at once.
-void SongListNameDialog::keepOneLine(QLineEdit *box, void (SongListNameForm::*set)(const QString &),
-                                     QString (SongListNameForm::*get)() const)
-{
-    connect(box, &QLineEdit::textChanged, this, [this, box, set, get](const QString &text) {
-        (m_form.*set)(text);
-        const QString clean = (m_form.*get)();
-        if (clean != text)
-            box->setText(clean);
-    });
+    const NameBoxes boxes =
+        addNameBoxes(this, m_form.caption(), m_form.name(), m_form.comment(), 11);
+    m_name = boxes.name;
+    m_comment = boxes.comment;
+    m_ok = boxes.ok;
+    m_cancel = boxes.cancel;
 }
 
 void SongListNameDialog::showModallyAt(QWidget *mainWindow)
 {
-    moveToTopLeftOf(this, mainWindow);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    DialogPieces::showModallyAt(this, mainWindow);
     m_name->setFocus();
 }
 

@@ -32,8 +32,6 @@ protected:
 
 private:
     void build();
-    void keepOneLine(QLineEdit *box, void (SongListNameForm::*set)(const QString &),
-                     QString (SongListNameForm::*get)() const);
 
     SongListNameForm m_form;
     QLineEdit *m_name = nullptr;

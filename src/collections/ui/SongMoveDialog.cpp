@@ -2,6 +2,7 @@
 
 #include "collections/Collections.h"
 #include "collections/CollectionsTexts.h"
+#include "collections/ui/CollectionDialogPieces.h"
 #include "platform/Services.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/Twips.h"
@@ -46,16 +47,10 @@ void SongMoveDialog::build()
                                  "QPlainTextEdit { background: #c0c0c0; color: black; }"));
     setFixedSize(Twips::toPixels(5520), Twips::toPixels(5760));
 
-    m_songs = new QPlainTextEdit(m_form.songsText(), this);
-    m_songs->setObjectName(QStringLiteral("Text1"));
-    m_songs->setReadOnly(true);
+    m_songs = CollectionDialogPieces::addMovedText(this, m_form.songsText());
     placeTwips(m_songs, 120, 120, 5280, 1560);
 
-    m_destinations = new QListWidget(this);
-    m_destinations->setObjectName(QStringLiteral("List1"));
-    m_destinations->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_destinations->setUniformItemSizes(true);
-    m_destinations->addItems(m_form.destinations());
+    m_destinations = CollectionDialogPieces::addDestinations(this, m_form.destinations());
     // The first list is the current row, but only a click makes a list the destination.
     if (m_destinations->count() > 0)
         m_destinations->selectionModel()->setCurrentIndex(m_destinations->model()->index(0, 0),
@@ -66,14 +61,11 @@ void SongMoveDialog::build()
     hint->setObjectName(QStringLiteral("Label2"));
     placeTwips(hint, 120, 4500, 5280, 360);
 
-    m_move = new QPushButton(texts::moveButton(), this);
-    m_move->setObjectName(QStringLiteral("移動ボタン"));
-    m_copy = new QPushButton(texts::copyButton(), this);
-    m_copy->setObjectName(QStringLiteral("コピーボタン"));
-    m_cancel = new QPushButton(texts::cancel(), this);
-    m_cancel->setObjectName(QStringLiteral("キャンセルボタン"));
-    for (QPushButton *button : {m_move, m_copy, m_cancel})
-        button->setAutoDefault(false);
+    const CollectionDialogPieces::MoveButtons buttons =
+        CollectionDialogPieces::addMoveButtons(this);
+    m_move = buttons.move;
+    m_copy = buttons.copy;
+    m_cancel = buttons.cancel;
     placeTwips(m_move, 360, 5040, 1320, 450);
     placeTwips(m_copy, kCopyButton.x(), kCopyButton.y(), kCopyButton.width(), kCopyButton.height());
     placeTwips(m_cancel, 3480, 5040, 1800, 450);
@@ -81,11 +73,7 @@ void SongMoveDialog::build()
 
 void SongMoveDialog::showModally()
 {
-    moveToTopLeftOf(this, m_mainWindow);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    DialogPieces::showModallyAt(this, m_mainWindow);
     if (m_mainWindow)
         m_collections.services().pointer.moveTo(pointerTarget(m_mainWindow, kCopyButton));
 }
