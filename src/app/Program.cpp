@@ -388,10 +388,13 @@ void Program::connectCollections()
                      &CollectionsUi::openSongCollectionLater);
     QObject::connect(&m_player->songList(), &SongList::moveOrCopyRequested, ui,
                      &CollectionsUi::openMoveFromSongListLater);
-    QObject::connect(ui, &CollectionsUi::songListPaneRequested, window, [window] {
+    const auto showSongListPane = [window] {
         if (!window->paneVisibility().at(PaneLayout::SongListPane))
             window->showSinglePane(PaneLayout::SongListPane);
-    });
+    };
+    QObject::connect(ui, &CollectionsUi::songListPaneRequested, window, showSongListPane);
+    QObject::connect(m_collections.get(), &Collections::songListPaneRequested, window,
+                     showSongListPane);
     connectBookmarks();
 }
 

@@ -109,6 +109,7 @@ void Collections::makeListCurrent(int list)
             return;
         }
         m_songList.replaceAndPlay(songs);
+        Q_EMIT songListPaneRequested();
     });
 }
 

@@ -79,6 +79,11 @@ public:
     void restorePreviousRegistrationList();
     void makeFirstBookmarkListCurrent();
 
+Q_SIGNALS:
+    // A saved list was made the song list from outside the window: the song list pane is to be
+    // seen, as after the window's OK.
+    void songListPaneRequested();
+
 private:
     SettingsFolder &m_settings;
     Services &m_services;

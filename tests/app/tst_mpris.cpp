@@ -12,6 +12,7 @@
 #include "settings/LastRunFile.h"
 #include "settings/SettingsFolder.h"
 #include "shell/OptionGroups.h"
+#include "shell/PaneLayout.h"
 #include "shell/ui/MainWindow.h"
 #include "support/FakePowerManager.h"
 #include "support/FakeServices.h"
@@ -497,9 +498,12 @@ void TestMpris::savedListsAsPlaylists()
     array.endArray();
     QCOMPARE(names, (QStringList{"Asa", "夜の曲", "空"}));
 
+    run.window->showSinglePane(PaneLayout::BrowserPane);
     QCOMPARE(call(kPlaylists, "ActivatePlaylist", {QVariant::fromValue(ids.at(1))}).type(),
              QDBusMessage::ReplyMessage);
     QTRY_COMPARE(run.songs().paths(), (QStringList{"/music/夜.mp3", "/music/星.mp3"}));
+    // As after the collection window's OK, the song list is what the window shows.
+    QVERIFY(run.window->paneVisibility().at(PaneLayout::SongListPane));
     QCOMPARE(run.device->started.value(0), "/music/夜.mp3");
     QTRY_VERIFY(m_listener->lastAnnounced(kPlaylists, "ActivePlaylist").isValid());
     const QDBusArgument active = get(kPlaylists, "ActivePlaylist").value<QDBusArgument>();
