@@ -119,28 +119,12 @@ QString BookmarkListRecord::withEntries(QStringView line, const QList<BookmarkEn
 
 QString BookmarkListRecord::cleanText(const QString &text)
 {
-    QString clean = text;
-    clean.remove(u'\r');
-    clean.remove(u'\n');
-    // Removing one marker can join the halves of another: go on until none is left.
-    for (bool removed = true; removed;) {
-        removed = false;
-        for (int number = NameOpen; number <= ListEnd; ++number) {
-            const QString &each = listMarker(static_cast<ListMarker>(number));
-            if (clean.contains(each)) {
-                clean.remove(each);
-                removed = true;
-            }
-        }
-        for (int number = AddressOpen; number <= EntryEnd; ++number) {
-            const QString &each = entryMarker(static_cast<EntryMarker>(number));
-            if (clean.contains(each)) {
-                clean.remove(each);
-                removed = true;
-            }
-        }
-    }
-    return clean;
+    QList<QStringView> markers;
+    for (int number = NameOpen; number <= ListEnd; ++number)
+        markers.append(listMarker(static_cast<ListMarker>(number)));
+    for (int number = AddressOpen; number <= EntryEnd; ++number)
+        markers.append(entryMarker(static_cast<EntryMarker>(number)));
+    return MarkerRecord::valueWithout(text, markers);
 }
 
 const NamedListLineFormat &BookmarkListRecord::lineFormat()

@@ -114,21 +114,10 @@ QString SongListRecord::withNameAndComment(QStringView line, const QString &name
 
 QString SongListRecord::cleanText(const QString &text)
 {
-    QString clean = text;
-    clean.remove(u'\r');
-    clean.remove(u'\n');
-    // Removing one marker can join the halves of another: go on until none is left.
-    for (bool removed = true; removed;) {
-        removed = false;
-        for (int number = NameOpen; number <= CommentClose; ++number) {
-            const QString &each = marker(static_cast<Marker>(number));
-            if (clean.contains(each)) {
-                clean.remove(each);
-                removed = true;
-            }
-        }
-    }
-    return clean;
+    QList<QStringView> markers;
+    for (int number = NameOpen; number <= CommentClose; ++number)
+        markers.append(marker(static_cast<Marker>(number)));
+    return MarkerRecord::valueWithout(text, markers);
 }
 
 bool SongListRecord::canHold(QStringView path)

@@ -29,4 +29,22 @@ std::optional<QStringView> field(QStringView line, QStringView open, QStringView
     return scanner.takeUntil(close);
 }
 
+QString valueWithout(const QString &text, const QList<QStringView> &markers)
+{
+    QString clean = text;
+    clean.remove(u'\r');
+    clean.remove(u'\n');
+    // Removing one marker can join the halves of another: go on until none is left.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (QStringView marker : markers) {
+            if (clean.contains(marker)) {
+                clean.remove(marker.toString());
+                removed = true;
+            }
+        }
+    }
+    return clean;
+}
+
 } // namespace kaede::MarkerRecord

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -38,5 +39,9 @@ inline void appendField(QString &line, QStringView open, QStringView value, QStr
 {
     line.append(open).append(value).append(close);
 }
+
+// The text as a field value can hold it: without line breaks (which would end the line) and
+// without any of `markers` (which would split the fields).
+QString valueWithout(const QString &text, const QList<QStringView> &markers);
 
 } // namespace kaede::MarkerRecord

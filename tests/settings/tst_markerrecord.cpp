@@ -64,6 +64,30 @@ private Q_SLOTS:
         QCOMPARE(values(line), songs);
         QCOMPARE(values(line + kOpen + "unclosed"), songs);
     }
+
+    // A value stripped of line breaks and markers can never split its line or its fields, even
+    // when removing one marker joins the halves of another.
+    void valuesLoseLineBreaksAndMarkers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("plain") << "名前 <b>&amp;"
+                               << "名前 <b>&amp;";
+        QTest::newRow("line breaks") << "a\r\nb\nc\r"
+                                     << "abc";
+        QTest::newRow("markers") << "x" + kOpen + "y" + kClose + "z"
+                                 << "xyz";
+        QTest::newRow("a marker inside a marker")
+            << "a" + kOpen.left(3) + kClose + kOpen.mid(3) + "b"
+            << "ab";
+    }
+
+    void valuesLoseLineBreaksAndMarkers()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, clean);
+        QCOMPARE(MarkerRecord::valueWithout(text, {kOpen, kClose}), clean);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMarkerRecord)
