@@ -205,6 +205,47 @@ private Q_SLOTS:
                  BookmarkCollection::AppendResult::TooManyEntries);
     }
 
+    // Each part lies between the first of its markers and the first of the next; a line whose
+    // first markers are missing or out of order cannot be read.
+    void lineFieldsFollowTheFirstOfEachMarker_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("comment");
+        const QString part = entryText("http://a", "A");
+        QTest::newRow("whole") << lineText("n", part, "c") << true << "n"
+                               << "c";
+        QTest::newRow("empty parts") << lineText("", "", "") << true << ""
+                                     << "";
+        QTest::newRow("end marker twice") << lineText("n", part, "c") + lm(4) << true << "n"
+                                          << "c";
+        QTest::newRow("no end") << lm(1) + "n" + lm(2) + part + lm(3) + "c" << false << ""
+                                << "";
+        QTest::newRow("end inside the name")
+            << lm(1) + "n" + lm(4) + lm(2) + part + lm(3) + "c" + lm(4) << false << ""
+            << "";
+        QTest::newRow("comment before the bookmarks")
+            << lm(1) + "n" + lm(3) + lm(2) + part + lm(3) + "c" + lm(4) << false << ""
+            << "";
+        QTest::newRow("markers overlapping")
+            << lm(1) + lm(2).left(3) + lm(2) + lm(3) + lm(4) << true << lm(2).left(3) << "";
+    }
+
+    void lineFieldsFollowTheFirstOfEachMarker()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, readable);
+        const BookmarkListRecord::Fields fields = BookmarkListRecord::fieldsOf(line);
+        QCOMPARE(fields.readable, readable);
+        if (readable) {
+            QFETCH(QString, name);
+            QFETCH(QString, comment);
+            QCOMPARE(fields.name.toString(), name);
+            QCOMPARE(fields.comment.toString(), comment);
+        }
+    }
+
     void aLineWithoutItsMarkersIsKeptAsItStands()
     {
         Fixture f;
