@@ -18,6 +18,7 @@
 //   bench_collections [starts]      (needs DISPLAY; default 5 starts of the program each way)
 
 #include "SilentServices.h"
+#include "StartupTrace.h"
 #include "browser/Browser.h"
 #include "collections/BookmarkCollection.h"
 #include "collections/BookmarkListRecord.h"
@@ -245,40 +246,19 @@ void memoryFigure(const char *label, const QString &settingsPath, qint64 fileSiz
 
 // --- The program's start ---------------------------------------------------------------------
 
-struct Start {
-    double mapped = -1, listShown = -1, stall = -1;
-};
-
-qint64 nowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+using startupTrace::nowMs;
+using Start = startupTrace::Figures;
 
 Start startProgram(const QString &settings)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KAEDE_STARTUP_TRACE"), QStringLiteral("1"));
-    process.setProcessEnvironment(environment);
     Start start;
     const qint64 begin = nowMs();
-    process.start(QStringLiteral(KAEDE_BINARY), {QStringLiteral("--settings"), settings});
-    process.waitForStarted();
+    startupTrace::start(process, QStringLiteral(KAEDE_BINARY),
+                        {QStringLiteral("--settings"), settings});
     while (nowMs() - begin < 3600 && start.stall < 0) {
         process.waitForReadyRead(50);
-        while (process.canReadLine()) {
-            const QList<QByteArray> parts = process.readLine().trimmed().split(' ');
-            if (parts.size() != 2)
-                continue;
-            const double value = parts.at(1).toDouble();
-            if (parts.at(0) == "mapped_ms")
-                start.mapped = value - begin;
-            else if (parts.at(0) == "list_shown_ms")
-                start.listShown = value - begin;
-            else if (parts.at(0) == "longest_stall_ms")
-                start.stall = value;
-        }
+        startupTrace::read(process, begin, start);
     }
     process.kill();
     process.waitForFinished();

@@ -6,6 +6,7 @@
 //   bench_startup [runs]          (needs DISPLAY; prints medians and the ratio to the reference)
 //   bench_startup --reference     (the reference window itself)
 
+#include "StartupTrace.h"
 #include "platform/TextCodec.h"
 
 #include <QApplication>
@@ -25,11 +26,7 @@
 
 namespace {
 
-qint64 nowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+using startupTrace::nowMs;
 
 // Prints the moment the watched widget is first painted.
 class FirstPaint : public QObject {
@@ -135,35 +132,20 @@ double pssMiB(qint64 pid)
     return kib / 1024.0;
 }
 
-struct Sample {
-    double mapped = -1, listShown = -1, stall = -1, pss = -1;
+struct Sample : startupTrace::Figures {
+    double pss = -1;
 };
 
 Sample runOnce(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KAEDE_STARTUP_TRACE"), QStringLiteral("1"));
-    process.setProcessEnvironment(environment);
     Sample sample;
     const qint64 start = nowMs();
-    process.start(program, arguments);
-    process.waitForStarted();
+    startupTrace::start(process, program, arguments);
     bool measuredMemory = false;
     while (nowMs() - start < 3600) {
         process.waitForReadyRead(50);
-        while (process.canReadLine()) {
-            const QList<QByteArray> parts = process.readLine().trimmed().split(' ');
-            if (parts.size() != 2)
-                continue;
-            const double value = parts.at(1).toDouble();
-            if (parts.at(0) == "mapped_ms")
-                sample.mapped = value - start;
-            else if (parts.at(0) == "list_shown_ms")
-                sample.listShown = value - start;
-            else if (parts.at(0) == "longest_stall_ms")
-                sample.stall = value;
-        }
+        startupTrace::read(process, start, sample);
         if (!measuredMemory && nowMs() - start >= 3000) {
             sample.pss = pssMiB(process.processId());
             measuredMemory = true;
