@@ -18,6 +18,7 @@
 #include "support/FakeServices.h"
 #include "support/ManualClock.h"
 #include "support/PrivateSessionBus.h"
+#include "support/ProgramRun.h"
 #include "support/TestFiles.h"
 #include "tray/Tray.h"
 
@@ -121,48 +122,25 @@ public Q_SLOTS:
     void seeked(qlonglong position) { seeks.append(position); }
 };
 
-// The program over a fresh settings folder with a media device that plays nothing, published on
-// the test's own session bus.
-struct Run {
-    Run(const QString &folder, QDBusConnection serviceBus)
-        : settings(folder, folder, &fakes.prompter)
+// The sleep lock comes first so that it outlives the program that holds it.
+struct WithPipeSleepLock {
+    PipeSleepLock sleepLock;
+};
+
+// The whole program published on the test's own session bus, its sleep lock a pipe.
+struct Run : WithPipeSleepLock, test::ProgramRun {
+    Run(const QString &folder, QDBusConnection serviceBus) : ProgramRun(folder)
     {
-        auto fakeDevice = std::make_unique<test::FakeMediaDevice>();
-        device = fakeDevice.get();
-        program = std::make_unique<Program>(settings, fakes.services, std::move(fakeDevice), &clock,
-                                            &power);
-        program->setProgramEnder([this] { ++ends; });
         program->joinDesktop(serviceBus, &sleepLock);
-        window = &program->window();
-    }
-    ~Run()
-    {
-        if (program && !program->hasShutDown())
-            program->shutDownQuietly();
     }
     void startWithSongs(int count)
     {
-        program->startUp();
         QStringList paths;
         for (int i = 0; i < count; ++i)
             paths.append(QStringLiteral("/music/%1 曲.wav").arg(i));
-        for (const QString &path : std::as_const(paths))
-            device->lengthsMs[path] = 200000;
-        songs().setPaths(paths);
+        ProgramRun::startWithSongs(paths);
         songs().refresh();
     }
-    SongList &songs() { return program->player().songList(); }
-    PlaybackController &controller() { return program->player().controller(); }
-
-    test::FakeServices fakes;
-    test::ManualClock clock;
-    test::FakePowerManager power;
-    PipeSleepLock sleepLock;
-    SettingsFolder settings;
-    test::FakeMediaDevice *device = nullptr;
-    std::unique_ptr<Program> program;
-    MainWindow *window = nullptr;
-    int ends = 0;
 };
 
 } // namespace

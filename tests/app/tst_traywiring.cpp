@@ -13,6 +13,7 @@
 #include "support/FakePowerManager.h"
 #include "support/FakeServices.h"
 #include "support/ManualClock.h"
+#include "support/ProgramRun.h"
 #include "support/TestFiles.h"
 #include "tray/ExitTimer.h"
 #include "tray/Tray.h"
@@ -37,49 +38,23 @@ using Item = Tray::Item;
 
 namespace {
 
-// The program over a fresh settings folder, with a media device that plays nothing, a clock moved
-// by hand and a login manager that never powers anything off.
-struct Run {
+// The whole program, its tray told whether the desktop has a tray area.
+struct Run : test::ProgramRun {
     explicit Run(const QString &folder, std::optional<bool> trayAvailable = true)
-        : settings(folder, folder, &fakes.prompter)
+        : ProgramRun(folder)
     {
-        auto fakeDevice = std::make_unique<test::FakeMediaDevice>();
-        device = fakeDevice.get();
-        program = std::make_unique<Program>(settings, fakes.services, std::move(fakeDevice), &clock,
-                                            &power);
-        program->setProgramEnder([this] { ++ends; });
-        window = &program->window();
         if (trayAvailable)
             program->tray().setAvailable(*trayAvailable);
     }
-    ~Run()
-    {
-        if (program && !program->hasShutDown())
-            program->shutDownQuietly();
-    }
     void startWithSongs(int count)
     {
-        program->startUp();
         QStringList paths;
         for (int i = 0; i < count; ++i)
             paths.append(QStringLiteral("/music/%1.wav").arg(i));
-        for (const QString &path : std::as_const(paths))
-            device->lengthsMs[path] = 200000;
-        songs().setPaths(paths);
+        ProgramRun::startWithSongs(paths);
     }
-    SongList &songs() { return program->player().songList(); }
-    PlaybackController &controller() { return program->player().controller(); }
     QAction *item(Item which) { return program->trayUi().icon()->action(which); }
     QStringList lastRunLines() { return settings.load(LastRunFile::fileName()).content(); }
-
-    test::FakeServices fakes;
-    test::ManualClock clock;
-    test::FakePowerManager power;
-    SettingsFolder settings;
-    test::FakeMediaDevice *device = nullptr;
-    std::unique_ptr<Program> program;
-    MainWindow *window = nullptr;
-    int ends = 0;
 };
 
 } // namespace
