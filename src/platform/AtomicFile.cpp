@@ -100,6 +100,13 @@ bool exists(const QString &path)
     return ::lstat(nativeName(path).constData(), &info) == 0;
 }
 
+// The second temporary first: the first one standing alone still marks the pair as unfinished.
+void removeTemporaries(const QString &firstPath, const QString &secondPath)
+{
+    ::unlink(nativeName(pairTemporaryPath(secondPath)).constData());
+    ::unlink(nativeName(pairTemporaryPath(firstPath)).constData());
+}
+
 } // namespace
 
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
@@ -124,10 +131,10 @@ PairRecovery recoverFilePair(const QString &firstPath, const QString &secondPath
     const QString firstTemporary = pairTemporaryPath(first);
     const QString secondTemporary = pairTemporaryPath(second);
     // The first temporary is renamed only once both are complete: while it is there, no file of
-    // the pair has been replaced yet.
+    // the pair has been replaced yet. It goes last, so that a cut between the two removals leaves
+    // it to say so again, never the second temporary alone, which reads as a pair half renamed.
     if (exists(firstTemporary)) {
-        ::unlink(nativeName(firstTemporary).constData());
-        ::unlink(nativeName(secondTemporary).constData());
+        removeTemporaries(first, second);
         return PairRecovery::Discarded;
     }
     if (exists(secondTemporary) && renameOver(secondTemporary, second)) {
@@ -149,8 +156,7 @@ bool writeFilePairAtomically(const FileContent &first, const FileContent &second
     if (!written || !renameOver(pairTemporaryPath(firstPath), firstPath)) {
         if (written)
             reason = systemError();
-        ::unlink(nativeName(pairTemporaryPath(firstPath)).constData());
-        ::unlink(nativeName(pairTemporaryPath(secondPath)).constData());
+        removeTemporaries(firstPath, secondPath);
         if (error)
             *error = reason;
         return false;
