@@ -2,11 +2,11 @@
 
 #include "browser/PaneTexts.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "platform/Services.h"
 #include "platform/TextCodec.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace kaede {
@@ -16,6 +16,9 @@ namespace {
 // Each character is replaced one occurrence at a time, at most this many times, as names have
 // always been cleaned.
 constexpr int kMaxReplacements = 3001;
+
+// A shortcut is a few lines; a larger file is not one.
+constexpr qint64 kMaxShortcutSize = 1024 * 1024;
 
 void replaceEach(QString &name, QChar character, const QString &replacement)
 {
@@ -45,11 +48,12 @@ QString InternetShortcut::readAddress(const QString &path, bool *ok, bool *compl
     *ok = false;
     if (complete)
         *complete = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A dropped name ending in .url may be anything: a FIFO or a device is never opened.
+    const std::optional<QByteArray> bytes = RegularFile::read(path, kMaxShortcutSize);
+    if (!bytes)
         return {};
     *ok = true;
-    const QString text = TextCodec::decode(file.readAll());
+    const QString text = TextCodec::decode(*bytes);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineEnd);
     if (lines.size() < 2 || lines.at(1).isEmpty())

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace kaede;
 using namespace kaede::test;
 
@@ -55,17 +57,30 @@ private Q_SLOTS:
         QVERIFY(bed.fakes.prompter.messages.isEmpty());
     }
 
-    void aShortcutThatCannotBeOpenedIsReportedAndKept()
+    // What the name promises is not what lies there: a link to nothing, a FIFO that would wait
+    // for a writer for ever, a device that never ends. None is read; each is reported and kept.
+    void aShortcutThatCannotBeReadIsReportedAndKept_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to nothing") << "dangling";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+    }
+    void aShortcutThatCannotBeReadIsReportedAndKept()
+    {
+        QFETCH(QString, kind);
         Bed bed;
-        const QString link = QDir(bed.dir.path()).filePath("Broken.url");
-        QVERIFY(QFile::link(QDir(bed.dir.path()).filePath("nowhere"), link));
-        bed.handOver.appendFiles({link});
+        const QString path = QDir(bed.dir.path()).filePath("Broken.url");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(kind == "zero" ? "/dev/zero" : bed.dir.filePath("nowhere"), path));
+        bed.handOver.appendFiles({path});
         QCOMPARE(bed.fakes.prompter.messages,
-                 QStringList{browserTexts::pane::badShortcutFileName() + link});
-        QCOMPARE(bed.fakes.clipboard.content, link);
-        QCOMPARE(bed.list->entries(), (QList<RegistrationEntry>{{link, "Broken"}}));
-        QVERIFY(QFileInfo(link).isSymLink());
+                 QStringList{browserTexts::pane::badShortcutFileName() + path});
+        QCOMPARE(bed.fakes.clipboard.content, path);
+        QCOMPARE(bed.list->entries(), (QList<RegistrationEntry>{{path, "Broken"}}));
+        QVERIFY(QFileInfo::exists(path) || QFileInfo(path).isSymLink());
     }
 
     void aShortcutWithoutAnAddressIsKept()
