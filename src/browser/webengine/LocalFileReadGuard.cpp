@@ -15,11 +15,6 @@ bool LocalFileReadGuard::isRefused(const QUrl &url, QWebEngineUrlRequestInfo::Re
     case QWebEngineUrlRequestInfo::ResourceTypeMedia:
     case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
         return false;
-    case QWebEngineUrlRequestInfo::ResourceTypeSubFrame: {
-        const QString path = url.path();
-        return !path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) &&
-               !path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
-    }
     default:
         return true;
     }

@@ -4,10 +4,10 @@
 
 namespace kaede {
 
-// Local pages (the registration page among them) show local pictures, play local media and frame
-// local pages, but their scripts cannot read local files: requests for a local file that only a
-// script or a plugin makes (XMLHttpRequest, fetch, workers, objects, ...) are refused, and so are
-// frames of local files that are not web pages (a text file framed is a text file read).
+// Local pages (the registration page among them) show local pictures and play local media, but
+// their scripts cannot read local files: requests for a local file that only a script or a plugin
+// makes (XMLHttpRequest, fetch, workers, objects, ...) are refused, and so are local frames, since
+// a local page may read whatever it frames (a framed page or text file is a file read).
 // The engine's own switch for this (LocalContentCanAccessFileUrls) would refuse local pictures too.
 class LocalFileReadGuard : public QWebEngineUrlRequestInterceptor {
     Q_OBJECT

@@ -4,6 +4,9 @@
 // a plain page for any other path, never answers the paths a test makes hang, and records the
 // request target of every request it receives, as the browser sent it.
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -28,6 +31,15 @@ public:
     }
 
     void setPage(const QByteArray &path, const QByteArray &html) { m_pages.insert(path, html); }
+    // Every file of the folder, each at "/<its name>".
+    void serveFolder(const QString &folder)
+    {
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+            QFile page(file.filePath());
+            if (page.open(QIODevice::ReadOnly))
+                setPage('/' + file.fileName().toUtf8(), page.readAll());
+        }
+    }
     void hang(const QByteArray &path) { m_hanging.insert(path); }
 
     // Every request target ("/path?query") received, oldest first.

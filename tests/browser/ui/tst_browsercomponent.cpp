@@ -1,5 +1,6 @@
 // The WebEngine browser against local pages: forms, links, frames, pictures, folders, and its
 // history over web pages and folders alike.
+#include "browser/ui/FixtureHttpServer.h"
 #include "browser/ui/WebEngineBrowser.h"
 #include "folderview/ui/FolderView.h"
 
@@ -229,7 +230,11 @@ void BrowserComponentTest::readsTheLinks()
 
 void BrowserComponentTest::readsAFrameAndFailsForAMissingOne()
 {
-    QVERIFY(load(dataPage("frames.html")));
+    // Local pages may not frame local pages: the page and its frame come from a site.
+    test::FixtureHttpServer site;
+    site.serveFolder(QStringLiteral(KAEDE_TEST_DATA "/browser"));
+    QVERIFY(site.listen());
+    QVERIFY(load(site.root() + "frames.html"));
     Answer<QString> body;
     m_browser->readFrameBody(0, body.callback());
     QTRY_VERIFY(body.value);
@@ -246,7 +251,7 @@ void BrowserComponentTest::readsAFrameAndFailsForAMissingOne()
     QTRY_VERIFY(links.value);
     QVERIFY(links.value->first);
     QCOMPARE(links.value->second.size(), 1);
-    QCOMPARE(links.value->second[0].href, fileUrl(dataPage("links.html")));
+    QCOMPARE(links.value->second[0].href, site.root() + "links.html");
     QCOMPARE(links.value->second[0].text, QString("Frame link"));
 
     Answer<QList<BrowserComponent::Link>> missingLinks;
@@ -509,6 +514,10 @@ void BrowserComponentTest::aLocalPageCannotReadOtherLocalFiles_data()
     QTest::newRow("frame") << "<iframe src='secret.txt' onload=\"try { document.title = 'read ' +"
                               " frames[0].document.body.innerText; }"
                               " catch (e) { document.title = 'refused'; }\"></iframe>";
+    QTest::newRow("frame of a page")
+        << "<iframe src='secret.html' onload=\"try { document.title = 'read ' +"
+           " frames[0].document.body.innerText; }"
+           " catch (e) { document.title = 'refused'; }\"></iframe>";
 }
 
 void BrowserComponentTest::aLocalPageCannotReadOtherLocalFiles()
@@ -519,6 +528,10 @@ void BrowserComponentTest::aLocalPageCannotReadOtherLocalFiles()
     QVERIFY(secret.open(QIODevice::WriteOnly));
     secret.write("secret");
     secret.close();
+    QFile secretPage(dir.filePath("secret.html"));
+    QVERIFY(secretPage.open(QIODevice::WriteOnly));
+    secretPage.write("<html><body>secret</body></html>");
+    secretPage.close();
     QFile page(dir.filePath("page.html"));
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.write(("<html><title>t</title><body>" + way + "</body></html>").toUtf8());

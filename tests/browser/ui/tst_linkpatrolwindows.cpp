@@ -1,7 +1,7 @@
 // The patrol as the user meets it, on the real engine: the folder menu's item gathers the links of
 // a page and of its frame into the link collection window, the list is pruned there, OK starts
-// the patrol and the home label walks the links in a circle; 保存 stores the links as a bookmark
-// list in "栞集.txt".
+// the patrol and the home label walks the links in a circle; 保存 hands the links on to be saved
+// as a bookmark list.
 #include "browser/Browser.h"
 #include "browser/BrowserComponent.h"
 #include "browser/LinkCollector.h"
@@ -12,6 +12,7 @@
 #include "browser/ui/BrowserPane.h"
 #include "browser/ui/BrowserPaneMenus.h"
 #include "browser/ui/BrowserUi.h"
+#include "browser/ui/FixtureHttpServer.h"
 #include "browser/ui/LinkCollectionDialog.h"
 #include "browser/ui/LinkPatrolWindows.h"
 #include "platform/Clock.h"
@@ -41,11 +42,6 @@ namespace {
 
 constexpr int kLoadTimeout = 20000;
 
-QString fileUrl(const QString &name)
-{
-    return QUrl::fromLocalFile(QStringLiteral(KAEDE_TEST_DATA "/browser/") + name).toString();
-}
-
 // Acts on the modal windows as they come up, in order: each step waits for the window of its
 // name to be the active modal one.
 class ModalScript : public QObject {
@@ -71,7 +67,9 @@ private:
     QTimer m_timer;
 };
 
+// Local pages may not frame local pages, so the page of links and its frame come from a site.
 struct Bed {
+    test::FixtureHttpServer site;
     QTemporaryDir dir;
     test::FakeServices fakes;
     SettingsFolder settings{QDir(dir.path()).filePath(SettingsFolder::folderName()), dir.path(),
@@ -83,11 +81,14 @@ struct Bed {
 
     Bed()
     {
-        lastRun.values().homeAddress = fileUrl("patrol.html");
+        site.serveFolder(QStringLiteral(KAEDE_TEST_DATA "/browser"));
+        if (site.listen())
+            lastRun.values().homeAddress = url("patrol.html");
         ui = new BrowserUi(browser, lastRun, settings, fakes.services, Clock::system(), &window);
         ui->placeInto(&window, nullptr);
         window.resize(900, 600);
     }
+    QString url(const QString &page) const { return site.root() + page; }
     BrowserPane *pane() const { return ui->pane(); }
     // Shows the window; the browser goes home, to the page of links.
     bool start()
@@ -152,8 +153,8 @@ private Q_SLOTS:
             QVERIFY(bed.clickHome());
             visited << bed.pane()->controller().currentLocation();
         }
-        QCOMPARE(visited, (QStringList{fileUrl("page1.html"), fileUrl("page2.html"),
-                                       fileUrl("page3.html"), fileUrl("page1.html")}));
+        QCOMPARE(visited, (QStringList{bed.url("page1.html"), bed.url("page2.html"),
+                                       bed.url("page3.html"), bed.url("page1.html")}));
 
         // Choosing the item again ends the patrol; home is home again.
         bed.patrolItem()->trigger();
@@ -161,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(!bed.patrolItem()->isChecked());
         QCOMPARE(home->text(), texts::homeCaption());
         QVERIFY(bed.clickHome());
-        QCOMPARE(bed.pane()->controller().currentLocation(), fileUrl("patrol.html"));
+        QCOMPARE(bed.pane()->controller().currentLocation(), bed.url("patrol.html"));
     }
 
     void asksForTheLinksToBeSavedAsABookmarkList()
@@ -190,7 +191,7 @@ private Q_SLOTS:
         const auto links = saved.first().first().value<QList<LinkCollector::Link>>();
         QCOMPARE(links.size(), expected.size());
         for (int i = 0; i < links.size(); ++i) {
-            QCOMPARE(links.at(i).href, fileUrl(expected.at(i).first));
+            QCOMPARE(links.at(i).href, bed.url(expected.at(i).first));
             QCOMPARE(links.at(i).text, expected.at(i).second);
         }
         QCOMPARE(bed.browser.registrations().count(), 0);
