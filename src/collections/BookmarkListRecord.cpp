@@ -3,6 +3,8 @@
 #include "collections/CollectionsTexts.h"
 #include "settings/MarkerRecord.h"
 
+#include <array>
+
 namespace kaede {
 
 namespace {
@@ -43,6 +45,39 @@ QString lineOf(const QString &name, QStringView entryPart, const QString &commen
     return line;
 }
 
+// The length of the beginning the four list markers share.
+qsizetype sharedStemSize()
+{
+    const QString &first = listMarker(NameOpen);
+    qsizetype size = first.size();
+    for (int i = EntriesOpen; i <= ListEnd; ++i)
+        while (!listMarker(ListMarker(i)).startsWith(QStringView(first).left(size)))
+            --size;
+    return size;
+}
+
+// The first place of each list marker (or -1), found in one pass over the line: the markers
+// begin alike, and a hundred bookmarks between the second and the third make the line long.
+std::array<qsizetype, 4> firstListMarks(QStringView line)
+{
+    static const qsizetype stemSize = sharedStemSize();
+    const QStringView stem = QStringView(listMarker(NameOpen)).left(stemSize);
+    std::array<qsizetype, 4> marks{-1, -1, -1, -1};
+    int missing = 4;
+    for (qsizetype at = line.indexOf(stem); at >= 0 && missing > 0;
+         at = line.indexOf(stem, at + 1)) {
+        const QStringView rest = line.mid(at);
+        for (int i = 0; i < 4; ++i) {
+            if (marks[i] < 0 && rest.startsWith(listMarker(ListMarker(i + 1)))) {
+                marks[i] = at;
+                --missing;
+                break;
+            }
+        }
+    }
+    return marks;
+}
+
 } // namespace
 
 QString BookmarkListRecord::toLine() const
@@ -61,9 +96,7 @@ QString BookmarkListRecord::emptyListLine(const QString &name, const QString &co
 BookmarkListRecord::Fields BookmarkListRecord::fieldsOf(QStringView line)
 {
     Fields fields;
-    const qsizetype marks[] = {
-        line.indexOf(listMarker(NameOpen)), line.indexOf(listMarker(EntriesOpen)),
-        line.indexOf(listMarker(CommentOpen)), line.indexOf(listMarker(ListEnd))};
+    const std::array<qsizetype, 4> marks = firstListMarks(line);
     const qsizetype size = listMarker(NameOpen).size();
     for (int i = 0; i < 4; ++i) {
         if (marks[i] < 0 || (i > 0 && marks[i] < marks[i - 1] + size))
