@@ -247,6 +247,8 @@ private Q_SLOTS:
             QWidget *element = run.element(name);
             QVERIFY2(element, qPrintable(name));
             QCOMPARE(painted(element, property), slotColour(slot));
+            // A style sheet of its own would paint over the palette, whatever it holds.
+            QVERIFY2(element->styleSheet().isEmpty(), qPrintable(name));
             if (property == "background")
                 QVERIFY(element->autoFillBackground());
         }

@@ -40,7 +40,6 @@ ButtonLabel *TrayUi::createTimerLabel(QWidget *parent)
     m_timerLabel = new ButtonLabel(m_timer.caption(), parent);
     m_timerLabel->setObjectName(QStringLiteral("タイマーラベル"));
     m_timerLabel->setAlignment(Qt::AlignCenter);
-    m_timerLabel->setStyleSheet(QStringLiteral("background: #404040; color: #e0e0e0;"));
     ColourMode::setBaseSlot(m_timerLabel, kTimerLabelSlot);
     connect(&m_timer, &ExitTimer::captionChanged, m_timerLabel, &QLabel::setText);
     // In colour mode the right button belongs to the colours and never reaches the label.
