@@ -384,16 +384,31 @@ private Q_SLOTS:
     }
 
     // Where no window manager maximizes, the all-panes view takes the screen itself; a pane
-    // tab gives it back.
+    // tab gives it back, and so does the restore button of a window manager: the normal window
+    // shows one pane again.
+    void allPanesAndBackRestoresTheWindow_data()
+    {
+        QTest::addColumn<bool>("byRestoreButton");
+        QTest::newRow("song list tab") << false;
+        QTest::newRow("restore button") << true;
+    }
     void allPanesAndBackRestoresTheWindow()
     {
+        QFETCH(bool, byRestoreButton);
         QTemporaryDir dir;
         Run run(dir.path());
         const QRect before = run.window->geometry();
         run.release(run.window->tab(MainWindow::AllPanesTab));
         QTRY_VERIFY(run.window->geometry() != before);
-        run.release(run.window->tab(MainWindow::SongListTab));
+        if (byRestoreButton) {
+            // The tests' display has no window manager: the state one would report is set here.
+            run.window->setWindowState(Qt::WindowMaximized);
+            run.window->showNormal();
+        } else
+            run.release(run.window->tab(MainWindow::SongListTab));
         QTRY_COMPARE(run.window->geometry(), before);
+        QVERIFY(!run.window->isAllPanes());
+        QCOMPARE(run.window->paneVisibility(), (QList<bool>{true, false, false}));
     }
 
     void oneOfThePanesMaximizedFromTheAllPanesTabMenu()

@@ -411,7 +411,17 @@ bool MainWindow::event(QEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Restored by the window manager's own button: the panes side by side belong to the
+    // maximized window only, so the normal window shows the pane of the current view again.
+    const Qt::WindowStates sized = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(windowState() & sized) && m_allPanes) {
+        applyNormalLayout();
+        showPaneOfCurrentView();
+        return;
+    }
+    if (!isMinimized())
         return;
     // After the window manager has finished minimizing: hiding in the middle of it may leave the
     // window half iconified.
