@@ -328,10 +328,13 @@ void Program::connectTray()
 
 void Program::goToTray()
 {
-    if (m_tray->sendToTray())
+    if (m_tray->sendToTray()) {
+        // A search's waits end once the window is out of sight, as when it closes.
+        m_browserUi->endWaits();
         m_window->hide();
-    else if (!m_window->isVisible())
+    } else if (!m_window->isVisible()) {
         m_window->show();
+    }
 }
 
 void Program::connectExitTimer()

@@ -16,6 +16,7 @@
 #include "shell/ui/TabMenus.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
+#include "tray/Tray.h"
 #include "widgets/ButtonLabel.h"
 
 #include <QAction>
@@ -176,7 +177,10 @@ private Q_SLOTS:
         run.program->playerUi().menus()->action(PlayerMenus::YoutubeItem)->trigger();
         QVERIFY(run.program->browserUi().webSearch().isRunning());
         QVERIFY(run.window->pane(PaneLayout::BrowserPane)->isVisible());
-        run.program->browserUi().endWaits();
+        // Sent to the notification area, the window is out of sight: the search waits no longer.
+        run.program->tray().setAvailable(true);
+        Q_EMIT run.window->trayRequested();
+        QTRY_VERIFY(!run.window->isVisible());
         QVERIFY(!run.program->browserUi().webSearch().isRunning());
     }
 };
