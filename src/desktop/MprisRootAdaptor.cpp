@@ -29,7 +29,8 @@ QStringList MprisRootAdaptor::supportedUriSchemes() const
 QStringList MprisRootAdaptor::supportedMimeTypes() const
 {
     return {QStringLiteral("audio/mpeg"), QStringLiteral("audio/x-wav"),
-            QStringLiteral("audio/flac"), QStringLiteral("audio/ogg")};
+            QStringLiteral("audio/flac"), QStringLiteral("audio/ogg"),
+            QStringLiteral("audio/x-mpegurl")};
 }
 
 void MprisRootAdaptor::Raise()

@@ -30,6 +30,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +48,18 @@ namespace {
 const QString kPlayer = MprisService::playerInterface();
 const QString kRoot = MprisService::rootInterface();
 const QString kPlaylists = MprisService::playlistsInterface();
+
+// The types the desktop entry offers the program for, as the file manager reads them.
+QStringList desktopEntryMimeTypes()
+{
+    QFile entry(QStringLiteral(KAEDE_TEST_DATA "/../../resources/kaede.desktop"));
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : entry.readAll().split('\n'))
+        if (line.startsWith("MimeType="))
+            return QString::fromUtf8(line.mid(9)).split(u';', Qt::SkipEmptyParts);
+    return {};
+}
 
 QVariantMap asMap(const QVariant &value)
 {
@@ -232,6 +245,10 @@ void TestMpris::identityRaiseAndQuit()
     QCOMPARE(get(kRoot, "CanRaise").toBool(), true);
     QCOMPARE(get(kRoot, "CanQuit").toBool(), true);
     QCOMPARE(get(kRoot, "HasTrackList").toBool(), false);
+    // What the desktop may hand over on the bus is what it may open the program with.
+    const QStringList offered = desktopEntryMimeTypes();
+    QVERIFY(!offered.isEmpty());
+    QCOMPARE(get(kRoot, "SupportedMimeTypes").toStringList(), offered);
 
     // In the notification area, Raise brings the window back as the icon's "開く" does.
     run.program->tray().setAvailable(true);
