@@ -238,6 +238,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!run.window->findChild<QDialog *>("Fブックマーク集登録"));
         QCOMPARE(collection.entries(0),
                  (QList<BookmarkEntry>{{"https://link.invalid/a&b", "リンク <i>"}}));
+        // 栞集.txt holds them as its first line, between the markers, text as it came.
+        QTRY_VERIFY(TextCodec::decode(run.file(texts::bookmarkCollectionFile()))
+                        .startsWith("ЧЩ01ЫЭリンク集の名前ЧЩ02ЫЭεζ01ηθhttps://link.invalid/a&b"
+                                    "εζ02ηθリンク <i>εζ03ηθЧЩ03ЫЭコメントЧЩ04ЫЭ\r\n"));
         QCOMPARE(run.registrations().names(), QStringList{"自分の"});
         collection.removeLists({0});
 

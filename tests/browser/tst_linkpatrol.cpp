@@ -1,6 +1,6 @@
 // The link collection and its patrol without a window: gathering the links of a page and its
-// frames, editing the list, the patrol through the home label, and saving the links as a
-// bookmark list in "栞集.txt".
+// frames, editing the list and the patrol through the home label. Saving the links as a bookmark
+// list is the bookmark collection's (tst_bookmarkcollectionwindow).
 #include "browser/BrowserPaneController.h"
 #include "browser/FakeBrowserComponent.h"
 #include "browser/LinkCollection.h"
