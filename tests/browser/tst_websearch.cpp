@@ -301,12 +301,20 @@ private Q_SLOTS:
         QCOMPARE(WebSearch::acceptsSong(name, selected), accepted);
     }
 
-    void readsTheGoogleAddressFromTheEnvironment()
+    void readsTheSiteAddressesFromTheEnvironment()
     {
         QProcessEnvironment environment;
         environment.insert("KAEDE_GOOGLE_ADDRESS", "http://127.0.0.1:9/google");
-        QCOMPARE(SiteAddresses::fromEnvironment(environment).google, "http://127.0.0.1:9/google/");
-        QCOMPARE(SiteAddresses::fromEnvironment({}).google, "https://www.google.com/");
+        environment.insert("KAEDE_YOUTUBE_ADDRESS", "http://127.0.0.1:9/youtube/");
+        environment.insert("KAEDE_NICONICO_ADDRESS", "http://127.0.0.1:9/nico");
+        const SiteAddresses sites = SiteAddresses::fromEnvironment(environment);
+        QCOMPARE(sites.google, "http://127.0.0.1:9/google/");
+        QCOMPARE(sites.youtube, "http://127.0.0.1:9/youtube/");
+        QCOMPARE(sites.niconico, "http://127.0.0.1:9/nico/");
+        const SiteAddresses defaults = SiteAddresses::fromEnvironment({});
+        QCOMPARE(defaults.google, "https://www.google.com/");
+        QCOMPARE(defaults.youtube, "https://www.youtube.com/");
+        QCOMPARE(defaults.niconico, "https://www.nicovideo.jp/");
     }
 };
 
