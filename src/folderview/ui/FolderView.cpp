@@ -32,8 +32,8 @@ ListLook lookOf(int mode)
         return {QListView::IconMode, QListView::LeftToRight, 96, {124, 140}, true};
     case FolderViewModes::Tiles:
         return {QListView::ListMode, QListView::LeftToRight, 48, {280, 60}, false};
-    case FolderViewModes::Icons:
-        return {QListView::IconMode, QListView::LeftToRight, 32, {100, 76}, true};
+    case FolderViewModes::Icons: // small icons, their names beside them, in rows
+        return {QListView::ListMode, QListView::LeftToRight, 16, {200, 0}, false};
     default: // the list: columns of small icons, filled top to bottom
         return {QListView::ListMode, QListView::TopToBottom, 16, {240, 0}, false};
     }

@@ -108,15 +108,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("viewMode");
         QTest::addColumn<int>("icon");
         QTest::addColumn<bool>("tiles");
-        QTest::newRow("icons") << int(FolderViewModes::Icons) << false << int(QListView::IconMode)
-                               << 32 << false;
+        QTest::addColumn<int>("flow");
+        const int rows = QListView::LeftToRight;
+        QTest::newRow("small icons") << int(FolderViewModes::Icons) << false
+                                     << int(QListView::ListMode) << 16 << false << rows;
         QTest::newRow("list") << int(FolderViewModes::List) << false << int(QListView::ListMode)
-                              << 16 << false;
-        QTest::newRow("details") << int(FolderViewModes::Details) << true << 0 << 0 << false;
-        QTest::newRow("thumbnails")
-            << int(FolderViewModes::Thumbnails) << false << int(QListView::IconMode) << 96 << false;
+                              << 16 << false << int(QListView::TopToBottom);
+        QTest::newRow("details") << int(FolderViewModes::Details) << true << 0 << 0 << false << 0;
+        QTest::newRow("thumbnails") << int(FolderViewModes::Thumbnails) << false
+                                    << int(QListView::IconMode) << 96 << false << rows;
         QTest::newRow("tiles") << int(FolderViewModes::Tiles) << false << int(QListView::ListMode)
-                               << 48 << true;
+                               << 48 << true << rows;
     }
     void eachModeHasItsOwnLook()
     {
@@ -125,6 +127,7 @@ private Q_SLOTS:
         QFETCH(int, viewMode);
         QFETCH(int, icon);
         QFETCH(bool, tiles);
+        QFETCH(int, flow);
         QVERIFY(show(m_dir.filePath("mixed")));
         const QString focused = m_view->focusedItemPath();
         m_view->setViewMode(mode);
@@ -138,6 +141,7 @@ private Q_SLOTS:
         QCOMPARE(m_view->currentWidget(), list);
         QCOMPARE(int(list->viewMode()), viewMode);
         QCOMPARE(list->iconSize(), QSize(icon, icon));
+        QCOMPARE(int(list->flow()), flow);
         QCOMPARE(list->movement(), QListView::Static);
         QCOMPARE(qobject_cast<FolderViewTileDelegate *>(list->itemDelegate()) != nullptr, tiles);
         // Every cell is as large as the mode's grid, whatever the first item measured.
