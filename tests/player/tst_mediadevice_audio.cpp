@@ -9,12 +9,19 @@
 #include "reference/QtMediaDevice.h"
 #include "support/NullSinkRecorder.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace kaede;
 namespace texts = kaede::playerTexts;
@@ -244,5 +251,19 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMediaDeviceAudio)
+// Qt Multimedia keeps its PulseAudio connection until the libraries are unloaded, and libpulse
+// may abort while tearing it down once every test is over. The result is known by then: the
+// process ends without the libraries' exit handlers (after the leak check, where there is one).
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestMediaDeviceAudio test;
+    const int result = QTest::qExec(&test, argc, argv);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(result);
+}
+
 #include "tst_mediadevice_audio.moc"
