@@ -1,5 +1,7 @@
 #include "folderview/ui/FolderViewTileDelegate.h"
 
+#include "folderview/FolderListing.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -7,17 +9,14 @@ namespace kaede {
 
 namespace {
 
-// The columns of the file-system model.
-constexpr int kSizeColumn = 1;
-constexpr int kTypeColumn = 2;
 constexpr int kGap = 6;
 
 } // namespace
 
 QString FolderViewTileDelegate::detailLine(const QModelIndex &index)
 {
-    const QString type = index.siblingAtColumn(kTypeColumn).data().toString();
-    const QString size = index.siblingAtColumn(kSizeColumn).data().toString();
+    const QString type = index.siblingAtColumn(FolderListing::TypeColumn).data().toString();
+    const QString size = index.siblingAtColumn(FolderListing::SizeColumn).data().toString();
     if (size.isEmpty())
         return type;
     return type.isEmpty() ? size : type + QStringLiteral("  ") + size;
