@@ -173,10 +173,8 @@ private Q_SLOTS:
         QFETCH(QString, content);
         QTemporaryDir dir;
         const QString path = dir.filePath(file);
-        if (content == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (content == "zero")
-            QVERIFY(QFile::link("/dev/zero", path));
+        if (content == "fifo" || content == "zero")
+            QVERIFY(kaede::test::makeForeignFile(path, content));
         else
             kaede::test::writeBytes(
                 path, kaede::test::settingsBytes({content, content, content, content}));

@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <sys/stat.h>
-
 using namespace kaede;
 using namespace kaede::test;
 
@@ -71,10 +69,10 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         Bed bed;
         const QString path = QDir(bed.dir.path()).filePath("Broken.url");
-        if (kind == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "dangling")
+            QVERIFY(QFile::link(bed.dir.filePath("nowhere"), path));
         else
-            QVERIFY(QFile::link(kind == "zero" ? "/dev/zero" : bed.dir.filePath("nowhere"), path));
+            QVERIFY(test::makeForeignFile(path, kind));
         bed.handOver.appendFiles({path});
         QCOMPARE(bed.fakes.prompter.messages,
                  QStringList{browserTexts::pane::badShortcutFileName() + path});

@@ -174,10 +174,8 @@ private Q_SLOTS:
         SettingsFolder folder(dir.path(), dir.path(), &prompter);
         const QString name = QStringLiteral("前回.txt");
         const QString path = folder.filePath(name);
-        if (kind == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == "zero")
-            QVERIFY(QFile::link("/dev/zero", path));
+        if (kind == "fifo" || kind == "zero")
+            QVERIFY(test::makeForeignFile(path, kind));
         else {
             QFile huge(path);
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(RegularFile::kMaxSize + 1));

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <sys/stat.h>
+
 namespace kaede::test {
 
 QByteArray readBytes(const QString &path)
@@ -29,6 +31,13 @@ QByteArray settingsBytes(const QStringList &lines)
         text += line + QStringLiteral("\r\n");
     text += QStringLiteral("\r\n");
     return TextCodec::encode(text);
+}
+
+bool makeForeignFile(const QString &path, const QString &kind)
+{
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    return kind == QLatin1String("zero") && QFile::link(QStringLiteral("/dev/zero"), path);
 }
 
 } // namespace kaede::test
